@@ -29,7 +29,7 @@ EFFECTS = {
     "lazer": (effects.lazer, -1),
     "resize": (effects.resize, -2),
     "star": (effects.star, 0),
-    "start": (music.fanfare, 1),
+    "start": (music.fanfare, 0),
     "strike": (voices.strike, 2),
     "throw": (effects.throw, -2),
 }

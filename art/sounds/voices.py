@@ -57,11 +57,11 @@ def hiss(seconds, centre, sharpness, seed):
 
 
 def strike():
-    """The umpire's "Strike!"."""
+    """The umpire's "Strike!". It ends before the fanfare of a clear reaches its chord."""
     vowel = voice(
-        pitch=[(0, 165), (0.13, 232), (0.3, 244), (0.5, 170)],
-        mouth=[(0, R), (0.04, R), (0.13, AH), (0.25, AH), (0.44, IH), (0.5, BEFORE_K)],
-        volume=[(0, 0), (0.015, 0.8), (0.1, 1), (0.34, 0.95), (0.47, 0.55), (0.5, 0)],
+        pitch=[(0, 175), (0.1, 232), (0.24, 240), (0.38, 185)],
+        mouth=[(0, R), (0.02, R), (0.09, AH), (0.18, AH), (0.33, IH), (0.38, BEFORE_K)],
+        volume=[(0, 0), (0.015, 0.8), (0.09, 1), (0.28, 0.95), (0.36, 0.7), (0.38, 0)],
         rasp=0.25,
         seed=200,
     )
@@ -69,10 +69,10 @@ def strike():
         (0, 0.42, hiss(0.14, 5800, 2, seed=203)),  # s
         (0.17, 0.5, snap(0.06, 3200, seed=204)),  # t
         (0.195, 1.0, vowel),
-        (0.76, 0.6, snap(0.04, 2300, seed=205)),  # k
-        (0.76, 0.2, hiss(0.08, 2100, 3, seed=206)),
+        (0.67, 0.45, snap(0.03, 2200, seed=205)),  # k
+        (0.665, 0.35, hiss(0.11, 2000, 5, seed=206)),
     )
-    return in_room(mix((0, 1, shout), (0.12, 0.07, low_pass(shout, 1800))), 0.25, 0.16)
+    return in_room(shout, 0.2, 0.08)
 
 
 def hulk():
