@@ -1,0 +1,52 @@
+// Points and boxes, in content pixels with y growing downward. Angles are degrees, clockwise.
+#pragma once
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+struct Vec2 {
+  float x = 0;
+  float y = 0;
+
+  friend constexpr bool operator==(Vec2, Vec2) = default;
+  friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+  friend constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+  friend constexpr Vec2 operator-(Vec2 v) { return {-v.x, -v.y}; }
+  friend constexpr Vec2 operator*(Vec2 v, float factor) { return {v.x * factor, v.y * factor}; }
+  friend constexpr Vec2 operator/(Vec2 v, float divisor) { return {v.x / divisor, v.y / divisor}; }
+};
+
+inline float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+inline bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+constexpr float toRadians(float degrees) { return static_cast<float>(degrees * std::numbers::pi / 180); }
+constexpr float toDegrees(float radians) { return static_cast<float>(radians * 180.0 / std::numbers::pi); }
+
+// An upright rectangle, given by its top-left corner.
+struct Box {
+  float left = 0;
+  float top = 0;
+  float width = 0;
+  float height = 0;
+
+  static constexpr Box around(Vec2 centre, Vec2 size) {
+    return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+  }
+
+  constexpr float right() const { return left + width; }
+  constexpr float bottom() const { return top + height; }
+  constexpr Vec2 size() const { return {width, height}; }
+  constexpr Vec2 centre() const { return {left + width / 2, top + height / 2}; }
+  constexpr bool contains(Vec2 p) const {
+    return p.x >= left && p.x <= right() && p.y >= top && p.y <= bottom();
+  }
+  constexpr bool overlaps(const Box& other) const {
+    return left < other.right() && other.left < right() && top < other.bottom() && other.top < bottom();
+  }
+
+  friend constexpr bool operator==(const Box&, const Box&) = default;
+};
+
+}  // namespace engine
