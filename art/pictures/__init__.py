@@ -1,0 +1,1 @@
+"""The game's pictures, written as SVG: one module for each family."""

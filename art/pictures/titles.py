@@ -1,0 +1,51 @@
+"""The pictures with words in them: the logo, the PLAY button and the NEW bubble."""
+
+from . import krumholt, pobbler
+from .lettering import word
+from .palette import BLUE, COPPER, CREAM, GOLD, ICE, INK, PAPER, RED, WHITE, Tone
+from .parts import baseball, sparkle
+from .picture import Picture
+from .svg import cel, figure, inked, oval, place, star, stroke
+
+# Paler than gold, because the game tints the logo.
+STRAW = Tone("#ffffff", "#ffe98a", "#ffbe3d")
+
+
+def _logo():
+    versus = cel(star(0, 0, 24, 17.5, 10), RED, depth=2, line=1.6) + place(word("VS", WHITE, INK), scale=0.17, y=-1)
+    glare = krumholt.Face(look=(1, 0.2), frown=18)
+    lettering = figure(
+        place(krumholt.head(glare), x=62, y=42, scale=0.6, turn=-3),
+        place(pobbler.head(), x=436, y=55, scale=0.66, turn=4),
+        place(word("KRUMHOLT", STRAW, COPPER.base, bounce=2.5), x=252, y=27, scale=0.41),
+        place(word("POBBLER", ICE, BLUE.base, bounce=2.5, swaps={"O": place(baseball(50), y=4)}), x=276, y=71, scale=0.37),
+        place(versus, x=138, y=72, turn=-10),
+        weight=1.2,
+        rim=1.5,
+    )
+    return lettering + sparkle(108, 10, 6) + sparkle(376, 56, 4.5)
+
+
+def _play_button():
+    # A home plate.
+    plate = "M20,9H130Q142,9 142,21V60Q142,68 134,71L81,91Q75,93 69,91L16,71Q8,68 8,60V21Q8,9 20,9Z"
+    seam = "M22,15H128Q136,15 136,23V58Q136,63 131,65L75,85L19,65Q14,63 14,58V23Q14,15 22,15Z"
+    return figure(
+        cel(plate, RED, stroke(seam, CREAM.base, 1.2, dash="3 3.5"), depth=3.5, line=2),
+        place(word("PLAY", CREAM, COPPER.shade, bounce=2), x=74, y=40, scale=0.345),
+        place(baseball(8), x=75, y=73),
+        weight=0.8,
+        rim=1.4,
+    )
+
+
+def _new_bubble():
+    bubble = oval(50, 46, 36, 28) + "M30,64L48,70L33,84Z"
+    lettering = place(word("NEW", RED._replace(base=RED.base), INK, bounce=3), x=49.5, y=45, scale=0.2, turn=-8)
+    return figure(cel(bubble, GOLD, depth=3.5, line=1.4), lettering, weight=0.5, rim=1.2)
+
+
+def pictures():
+    yield Picture("logo", (500, 100), (750, 150), _logo())
+    yield Picture("playbtn", (150, 100), (240, 160), _play_button())
+    yield Picture("new", (100, 100), (280, 280), _new_bubble())
