@@ -1,0 +1,120 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+#include "engine/core/Owned.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+namespace {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+ResourceError unreadable(const std::filesystem::path& file) {
+  return ResourceError{fmt::format("The picture {} is missing or broken.", file.string())};
+}
+
+// The mean of some pixels, in which each colour counts as far as it is opaque.
+class Mixture {
+ public:
+  void add(Pixel pixel) {
+    b_ += pixel.b * pixel.a;
+    g_ += pixel.g * pixel.a;
+    r_ += pixel.r * pixel.a;
+    a_ += pixel.a;
+    ++count_;
+  }
+  Pixel mean() const {
+    if (a_ == 0) return {};
+    return {share(b_, a_), share(g_, a_), share(r_, a_), share(a_, count_)};
+  }
+
+ private:
+  static std::uint8_t share(int sum, int parts) {
+    return static_cast<std::uint8_t>((sum + parts / 2) / parts);
+  }
+
+  int b_ = 0;
+  int g_ = 0;
+  int r_ = 0;
+  int a_ = 0;
+  int count_ = 0;
+};
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width_(width), height_(height), pixels_(index(0, height), fill) {}
+
+Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
+  const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_BGRA32, 0));
+  if (!converted) throw std::runtime_error(SDL_GetError());
+  std::copy_n(static_cast<const Pixel*>(converted->pixels), pixels_.size(), pixels_.begin());
+}
+
+Bitmap Bitmap::load(const std::filesystem::path& file) {
+  const Surface surface(IMG_Load(file.c_str()));
+  if (!surface) throw unreadable(file);
+  return Bitmap(*surface);
+}
+
+void Bitmap::savePng(const std::filesystem::path& file) const {
+  // The surface only borrows the pixels, and saving does not change them.
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(data()), width_, height_, 32,
+                                                           pitch(), SDL_PIXELFORMAT_BGRA32));
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+  }
+}
+
+Bitmap Bitmap::halved() const {
+  Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+  for (int y = 0; y < half.height_; ++y) {
+    for (int x = 0; x < half.width_; ++x) {
+      Mixture mixture;
+      for (const int row : {2 * y, std::min(2 * y + 1, height_ - 1)}) {
+        for (const int column : {2 * x, std::min(2 * x + 1, width_ - 1)}) mixture.add(at(column, row));
+      }
+      half.at(x, y) = mixture.mean();
+    }
+  }
+  return half;
+}
+
+// Filtering reaches one pixel far. Spreading along the rows and then along the columns covers the
+// corners too, in two quick passes.
+void Bitmap::bleed() {
+  const auto isBlank = [](Pixel pixel) { return (pixel.r | pixel.g | pixel.b | pixel.a) == 0; };
+  const auto spread = [&](Pixel& one, Pixel& other) {
+    if (isBlank(one) == isBlank(other)) return;
+    const Pixel source = isBlank(one) ? other : one;
+    (isBlank(one) ? one : other) = {source.b, source.g, source.r, 0};
+  };
+  for (Pixel& pixel : pixels_) {
+    if (pixel.a == 0) pixel = {};
+  }
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 1; x < width_; ++x) spread(at(x - 1, y), at(x, y));
+  }
+  for (int y = 1; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) spread(at(x, y - 1), at(x, y));
+  }
+}
+
+Vec2 pngSize(const std::filesystem::path& file) {
+  // The signature, and the length and name of the chunk that every PNG file starts with.
+  constexpr std::string_view opening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+  std::array<char, opening.size()> start{};
+  std::array<Uint32, 2> size{};
+  std::ifstream stream(file, std::ios::binary);
+  stream.read(start.data(), start.size()).read(reinterpret_cast<char*>(size.data()), sizeof size);
+  if (!stream || !std::ranges::equal(start, opening)) throw unreadable(file);
+  return {static_cast<float>(SDL_SwapBE32(size[0])), static_cast<float>(SDL_SwapBE32(size[1]))};
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// A screen that nobody sees, for screenshots and tests. It needs no display and holds the same
+// pixels as a window of its size.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+class Assets;
+class Engine;
+
+class OffscreenCanvas {
+ public:
+  OffscreenCanvas(Assets& assets, int width, int height);
+  ~OffscreenCanvas();
+  OffscreenCanvas(const OffscreenCanvas&) = delete;
+  OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+
+  void draw(const Engine& engine);
+  // Both tell what was drawn last. Saving throws if the file cannot be written.
+  void savePng(const std::filesystem::path& file) const;
+  Color pixel(int x, int y) const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// One font file, measured and rasterised at any size. Lengths are in ems unless they say otherwise.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Owned.h"
+#include "engine/render/FontFace.h"
+
+namespace engine {
+
+class Typeface {
+ public:
+  // White letters on a transparent ground.
+  struct Lettering {
+    Owned<SDL_Surface, SDL_FreeSurface> surface{};  // null when there is nothing to see
+    Vec2 pen{};                                     // the start of the baseline, in the surface's pixels
+  };
+
+  Typeface(const FontFace& face, const std::filesystem::path& file);
+
+  const FontFace& face() const { return face_; }
+  bool has(char32_t character) const;
+  float widthOf(const std::string& text) const;
+  // How far above the baseline the eye finds the middle of a line. A font's own ascent and descent say
+  // little about that, so it is taken from the ink.
+  float middle() const { return middle_; }
+
+  Lettering rasterise(const std::string& text, float pixelsPerEm);
+
+ private:
+  // SDL_ttf counts its users.
+  struct Library {
+    Library() { TTF_Init(); }
+    ~Library() { TTF_Quit(); }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+  };
+  using Font = Owned<TTF_Font, TTF_CloseFont>;
+
+  Font open(int hinting) const;
+
+  Library library_;
+  FontFace face_;
+  std::filesystem::path file_;
+  Font measuring_;  // never resized, so that measures do not depend on what was drawn
+  Font drawing_;
+  float middle_ = 0;
+};
+
+}  // namespace engine
