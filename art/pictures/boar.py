@@ -1,7 +1,7 @@
 """The batter, waiting and swinging, and his small red cousin who rides the skateboard."""
 
-from .palette import COAL, CREAM, GOLD, INK, MOUTH, NAVY, PAPER, PINK, PURPLE, RED, WHITE, WOOD
-from .parts import eye, fist, swoosh
+from .palette import COAL, CREAM, GOLD, INK, MOUTH, NAVY, PAPER, PINK, PURPLE, RED, STEEL, WHITE, WOOD
+from .parts import eye, fist, sleeve, swoosh
 from .picture import Picture
 from .svg import box, cel, figure, fill, group, inked, limb, oval, place, star, stroke, within
 
@@ -49,12 +49,12 @@ def _head(hide, kit, roaring):
 
 def _bat(x, y, turn):
     """Gripped at (x, y), and pointing up before it is turned."""
-    barrel = limb((0, 14, 5), (0, -24, 5.5), (0, -66, 12), (0, -98, 13.5)) + oval(0, 20, 9, 5)
+    barrel = limb((0, 26, 5), (0, -24, 5.5), (0, -66, 11), (0, -100, 13)) + oval(0, 31, 9, 5)
     bands = stroke("M-14,-56H14", RED.base, 6) + stroke("M3,-74V-96", WOOD.shade, 2)
     return place(cel(barrel, WOOD, bands, depth=4), x=x, y=y, turn=turn)
 
 
-def _leg(hip_x, foot_x, hide):
+def _leg(hip_x, foot_x):
     hoof = cel("M-20,0C-20,-10 -14,-16 -10,-16H14Q17,-8 16,0Z", COAL, stroke("M-6,-8V0"), depth=3)
     return group(
         cel(limb((hip_x, 170, 22), (foot_x, 190, 14)), WHITE, depth=5),
@@ -62,48 +62,60 @@ def _leg(hip_x, foot_x, hide):
     )
 
 
-def _trunk(hide, kit):
-    belt = stroke("M30,160Q112,196 200,158", INK, 13) + stroke("M30,160Q112,196 200,158", kit.base, 8)
-    breeches = fill("M30,160Q112,196 200,158V210H30Z", WHITE.base)
-    badge = inked(star(76, 146, 14, 7, 5), kit.base, 1.5)
-    return group(
-        stroke("M188,160C206,166 212,150 204,147C196,146 198,162 211,166", INK, 9),
-        stroke("M188,160C206,166 212,150 204,147C196,146 198,162 211,166", hide.base, 4),
-        cel(oval(113, 128, 81, 66), GOLD, breeches, belt, badge, depth=10),
+def _trunk(kit):
+    waist = "M36,154Q116,186 200,152"
+    pinstripes = "".join(f"M{116 + 0.7 * x},60Q{116 + 1.3 * x},125 {116 + 0.9 * x},190" for x in range(-70, 71, 20))
+    markings = (
+        stroke(pinstripes, GOLD.shade, 2),
+        fill(waist + "V210H36Z", WHITE.base),
+        stroke(waist, INK, 12) + stroke(waist, kit.base, 7.5),
     )
+    buckle = cel(box(78, 158, 18, 15, 3), STEEL, depth=2, line=2)
+    return cel(oval(116, 126, 76, 66), GOLD, *markings, depth=10) + buckle
 
 
-def _arm(hide, shoulder, elbow, hand):
-    arm = cel(limb((*shoulder, 21), (*elbow, 18), (*hand, 13)), hide, depth=5)
-    return arm + place(fist(hide), x=hand[0], y=hand[1], mirror=True, scale=1.15)
+def _tail(hide):
+    curl = "M176,166C198,178 206,160 198,157C190,156 192,174 206,177"
+    return stroke(curl, INK, 9) + stroke(curl, hide.base, 4)
+
+
+def _arm(hide, kit, shoulder, elbow, hand):
+    arm = cel(limb((*shoulder, 17), (*elbow, 15), (*hand, 11)), hide, depth=5)
+    return arm + sleeve(shoulder, elbow, 20, GOLD, kit)
+
+
+def _grip(x, y, turn):
+    """The bat in two gloved fists."""
+    gloves = place(fist(WHITE), y=14) + place(fist(WHITE), y=-9, mirror=True)
+    return _bat(x, y, turn) + place(gloves, x=x, y=y, turn=turn, scale=0.95)
 
 
 def _waiting(hide, kit, rim):
     return figure(
-        _leg(82, 72, hide),
-        _leg(144, 152, hide),
-        _trunk(hide, kit),
-        _arm(hide, (52, 122), (84, 160), (134, 146)),
-        place(_head(hide, kit, roaring=False), x=90, y=77),
-        _bat(144, 134, 24),
-        place(fist(hide), x=137, y=148, scale=1.1),
-        _arm(hide, (172, 110), (188, 144), (150, 126)),
+        _tail(hide),
+        _leg(84, 72),
+        _leg(146, 154),
+        _trunk(kit),
+        _arm(hide, kit, (170, 104), (194, 134), (168, 122)),
+        _arm(hide, kit, (68, 128), (108, 150), (150, 136)),
+        place(_head(hide, kit, roaring=False), x=84, y=77),
+        _grip(160, 122, 17),
         rim=rim,
     )
 
 
 def _swinging(hide, kit, rim):
-    body = figure(
-        _leg(78, 60, hide),
-        _leg(146, 164, hide),
-        _trunk(hide, kit),
-        place(_head(hide, kit, roaring=True), x=104, y=76, turn=-7),
-        _bat(118, 160, -76),
-        place(fist(hide), x=104, y=157, turn=90, scale=1.1),
-        _arm(hide, (172, 118), (160, 152), (126, 162)),
+    return swoosh("M10,128C2,70 28,26 76,12C42,40 26,80 34,126Z") + figure(
+        _tail(hide),
+        _leg(84, 62),
+        _leg(150, 166),
+        place(_trunk(kit), x=6),
+        _arm(hide, kit, (76, 120), (84, 144), (112, 152)),
+        place(_head(hide, kit, roaring=True), x=120, y=76, turn=7),
+        _arm(hide, kit, (180, 124), (166, 156), (138, 158)),
+        _grip(121, 155, -82),
         rim=rim,
     )
-    return body + swoosh("M22,156C44,204 130,214 190,182C130,200 66,192 44,160Z")
 
 
 def pictures():

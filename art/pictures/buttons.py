@@ -24,13 +24,14 @@ def _button(name, side, face, share=1.0):
 def _next_arrow():
     arrow = "M34,47H72V31Q72,23 79,28L118,58Q123,62.5 118,67L79,97Q72,102 72,94V78H34Q28,78 28,72V53Q28,47 34,47Z"
     gloss = stroke("M36,54H66", PAPER, 3, opacity=0.9)
-    return figure(cel(arrow, GOLD, gloss, depth=5, line=2), weight=1, rim=1.6)
+    drawing = figure(cel(arrow, GOLD, gloss, depth=5, line=2), weight=1, rim=1.6)
+    return place(drawing, x=7.5, y=6.25, scale=0.9)
 
 
 def _aim_arrow():
-    # The tail thins out and fades, because the picture is centred on the pitcher.
-    arrow = "M120,5L137,32L126,29L122,112H118L114,29L103,32Z"
-    fade = gradient(box(90, 55, 60, 65), [(0, "#000", 0), (0.85, "#000", 1)])
+    # The tail fades before the middle, because the picture is centred on the pitcher's face.
+    arrow = "M120,5L135,28L125.5,25.5L123,80H117L114.5,25.5L105,28Z"
+    fade = gradient(box(90, 42, 60, 50), [(0, "#000", 0), (0.6, "#000", 1)])
     return without(fade, figure(cel(arrow, GOLD, depth=2.5, line=1.2), weight=0.5, rim=1.1))
 
 
@@ -51,7 +52,7 @@ def pictures():
     yield _button("appstore", 72, _round(GREEN, signs.shopping_bag()))
     yield _button("gameCenter", 72, _round(RED, signs.trophy()))
 
-    pitcher = place(krumholt.head(), x=-3, y=-5, scale=0.36)
+    pitcher = place(krumholt.head(), x=-3, y=-5, scale=0.38)
     yield _button("mail", 112, _square(BLUE, signs.envelope()), share=0.9)
     yield _button("backpack", 60, _square(TEAL, signs.backpack()))
     yield _button("lockOff", 56, _square(GREEN, signs.padlock(is_open=True)))

@@ -1,6 +1,6 @@
 """What is thrown and what is collected. Whatever the game tints is pale."""
 
-from .palette import COAL, COPPER, CREAM, GOLD, INK, PAPER, RED, SLATE, STEEL, WHITE
+from .palette import COAL, COPPER, CREAM, GOLD, INK, LEATHER, PAPER, RED, SLATE, STEEL, WHITE, WOOD, Tone
 from .parts import BOLT, hammer, sparkle
 from .picture import Picture
 from .svg import box, cel, figure, fill, glow, group, inked, oval, place, polar, polygon, polyline, star, stroke
@@ -21,12 +21,17 @@ def _iron_ball():
 
 
 def _grenade():
-    grooves = "M10,50Q46,62 82,50M14,70Q46,82 78,70M38,24Q22,56 38,92M54,24Q70,56 54,92"
+    shell = "M47,25C68,25 80,44 80,61C80,80 65,92 47,92C29,92 14,80 14,61C14,44 26,25 47,25Z"
+    studs = "".join(
+        fill(box(x + 1.5, y + 2, 17, 15, 4), CREAM.shade) + fill(box(x, y, 15, 13, 4), CREAM.light)
+        for x in (-5, 17, 39, 61)
+        for y in (32, 52, 72)
+    )
     return _round_item(
-        stroke(oval(27, 19, 9), INK, 7.5) + stroke(oval(27, 19, 9), GOLD.base, 3),
-        cel(box(35, 12, 24, 18, 4), STEEL, depth=3),
-        cel(oval(47, 58, 34, 33), CREAM, stroke(grooves, INK, 3, opacity=0.75), depth=8),
+        cel(box(35, 11, 24, 18, 4), STEEL, depth=3),
+        cel(shell, Tone(CREAM.base, CREAM.shade, WOOD.shade), stroke("M36,20V95M58,20V95M10,49.5H90M10,69.5H90", LEATHER.base, 3), studs, depth=7),
         cel("M50,10H62C78,16 89,34 89,56L82,57C80,40 72,26 60,20H50Z", RED, depth=2.5),
+        stroke(oval(29, 20, 9), INK, 8) + stroke(oval(29, 20, 9), GOLD.base, 3.5),
     )
 
 

@@ -1,19 +1,18 @@
 """Krumholt, the pitcher: one jointed figure in five poses. Four units make a game pixel."""
 
-import math
 from typing import NamedTuple
 
-from .palette import COAL, COPPER, CREAM, GOLD, INK, LEATHER, MOUTH, NAVY, PAPER, RED, RUDDY, SKIN, TEAL, WHITE
-from .parts import BOLT, eye, fist, hammer, open_hand, swoosh
+from .palette import BLUE, COAL, COPPER, CREAM, GOLD, INK, LEATHER, MOUTH, PAPER, RED, RUDDY, SKIN, TEAL, WHITE
+from .parts import BOLT, eye, fist, hammer, open_hand, sleeve, swoosh
 from .picture import Picture
-from .svg import box, cel, figure, fill, group, inked, limb, oval, place, polar, stroke, within
+from .svg import box, cel, figure, fill, group, heading, inked, limb, oval, place, polar, stroke, within
 
 Point = tuple[float, float]
 
 
 class Face(NamedTuple):
     look: Point = (0.7, 0)
-    frown: float = 8  # the brows' slant, in degrees
+    frown: float = 4  # the brows' slant, in degrees
     mouth: str = "grin"
     wink: bool = False
 
@@ -56,7 +55,7 @@ MOUTHS = {
     "shout": ("M4,22H34C37,40 30,53 19,53C8,53 2,40 4,22Z", box(0, 20, 40, 12)),
 }
 TORSO = "M-40,2C-56,-20 -60,-60 -38,-79C-18,-94 22,-94 39,-78C60,-58 58,-18 41,2C20,12 -20,12 -40,2Z"
-APRON = "M-20,-72H36C52,-50 56,-20 47,14C24,23 -10,23 -33,14C-36,-8 -33,-26 -22,-38Z"
+APRON = "M-20,-72H36C52,-50 56,-20 46,8C24,17 -10,17 -32,8C-36,-8 -33,-26 -22,-38Z"
 ANKLE = 206  # puts the soles 25 game pixels below the frame's centre
 
 
@@ -97,52 +96,45 @@ def head(face=Face()):
         near_eye,
         cel(MOUSTACHE, COPPER, depth=4, line=2.2),
         cel(oval(20, 8, 10.5, 8.5), RUDDY, depth=3, line=2.2),
-        _cap(),
-        _brow(3, -14, face.frown, mirror=False),
-        _brow(29, -15, -face.frown, mirror=True),
+        place(_cap(), y=-2),
+        _brow(3, -16, face.frown, mirror=False),
+        _brow(29, -17, -face.frown, mirror=True),
     )
 
 
 def _torso():
     stripes = "".join(f"M{0.6 * x},-92Q{1.5 * x},-45 {0.8 * x},12" for x in range(-42, 43, 12))
-    pocket = stroke("M-4,-2V9Q10,15 24,9V-2Z", LEATHER.light, 1.8, dash="3 4")
+    hem = stroke("M-26,4Q6,15 41,4", LEATHER.light, 1.8, dash="3 4")
     return group(
         cel(TORSO, CREAM, stroke(stripes, RED.base, 4.5), depth=7),
-        cel(APRON, LEATHER, pocket, depth=6),
+        cel(APRON, LEATHER, hem, depth=6),
         cel("M-47,-19Q2,-7 52,-19L50,-9Q2,3 -43,-9Z", COAL, depth=2, line=2),
         cel(box(-16, -17, 15, 15, 3), GOLD, fill(box(-11.5, -12.5, 6, 6, 1), INK), depth=2, line=2),
     )
 
 
-def _between(start, end, share):
-    return tuple(a + share * (b - a) for a, b in zip(start, end))
-
-
 def _arm(shoulder, arm, thumb_down):
-    (ex, ey), (hx, hy) = arm.elbow, arm.hand
-    heading = math.degrees(math.atan2(hy - ey, hx - ex))
-    sleeve_end = _between(shoulder, arm.elbow, 0.4)
-    sleeve = limb((*shoulder, 17), (*sleeve_end, 16))
-    stripes = "".join(stroke(oval(*shoulder, radius), RED.base, 4.2) for radius in (9, 21))
-    bracer = place(cel(box(-22, -13, 11, 26, 3), LEATHER, depth=2.5, line=2), x=hx, y=hy, turn=heading)
+    (x, y), forearm = arm.hand, heading(arm.elbow, arm.hand)
+    stripes = stroke("M-20,-9H20M-20,0H20M-20,9H20", RED.base, 4)
+    bracer = cel(box(-22, -13, 11, 26, 3), LEATHER, depth=2.5, line=2)
     hand = open_hand() if arm.is_open else fist()
     held = ""
     if arm.hammer is not None:
         shaft = cel(box(-5, -26, 10, 48, 4), LEATHER, depth=2)
-        held = place(shaft, place(hammer(), y=-36, scale=0.95), x=hx, y=hy, turn=arm.hammer)
+        held = place(shaft, place(hammer(), y=-36, scale=0.95), x=x, y=y, turn=arm.hammer)
     return group(
-        cel(limb((*shoulder, 14), (ex, ey, 13.5), (hx, hy, 10.5)), SKIN, depth=4),
-        cel(sleeve, CREAM, stripes, depth=4),
-        bracer,
+        cel(limb((*shoulder, 14), (*arm.elbow, 13.5), (x, y, 10.5)), SKIN, depth=4),
+        sleeve(shoulder, arm.elbow, 17, CREAM, TEAL, stripes),
+        place(bracer, x=x, y=y, turn=forearm),
         held,
-        place(hand, x=hx, y=hy, turn=heading + 180 * thumb_down, mirror=thumb_down),
+        place(hand, x=x, y=y, turn=forearm + 180 * thumb_down, mirror=thumb_down),
     )
 
 
 def _leg(hip, leg):
     boot = "M-13,-8H10C11,-3 14,-2 18,-1C27,1 29,8 28,14H-14C-16,6 -14,0 -13,-8Z"
     shoe = cel(boot, LEATHER, fill(box(-18, 10, 50, 6), COAL.shade), depth=3.5)
-    trousers = cel(limb((*hip, 18), (*leg.knee, 15), (*leg.ankle, 10)), NAVY, depth=4)
+    trousers = cel(limb((*hip, 18), (*leg.knee, 15), (*leg.ankle, 10)), BLUE, depth=4)
     return trousers + place(shoe, x=leg.ankle[0], y=leg.ankle[1], turn=leg.tilt)
 
 
@@ -168,32 +160,32 @@ def _spark(x, y, turn):
 
 
 AT_REST = Pose(
-    hip=(124, 178), lean=0, nod=0, face=Face(),
-    arms=(Arm((70, 150), (44, 150), hammer=-8), Arm((192, 142), (177, 166))),
+    hip=(124, 171), lean=0, nod=0, face=Face(),
+    arms=(Arm((68, 144), (42, 148), hammer=-10), Arm((198, 136), (180, 158))),
     legs=(Leg((102, 192), (97, ANKLE)), Leg((146, 192), (148, ANKLE))),
 )
 WOUND_UP = Pose(
-    hip=(136, 177), lean=-11, nod=-5, face=Face(frown=20, mouth="grit", wink=True),
-    arms=(Arm((56, 98), (70, 58), hammer=-58), Arm((190, 116), (214, 104), is_open=True)),
+    hip=(138, 171), lean=-11, nod=-5, face=Face(frown=20, mouth="grit", wink=True),
+    arms=(Arm((58, 96), (68, 58), hammer=-52), Arm((190, 116), (214, 104), is_open=True)),
     legs=(Leg((116, 192), (116, ANKLE)), Leg((184, 166), (188, 190), tilt=-22)),
 )
 RELEASE = Pose(
-    hip=(100, 184), lean=15, nod=-3, face=Face(look=(1, 0), frown=22, mouth="shout"),
+    hip=(100, 178), lean=15, nod=-3, face=Face(look=(1, 0), frown=22, mouth="shout"),
     arms=(Arm((48, 120), (36, 146)), Arm((186, 130), (213, 116), is_open=True)),
     legs=(Leg((66, 196), (38, 197), tilt=24), Leg((152, 184), (160, ANKLE))),
-    effects=swoosh("M52,52C104,-10 210,6 236,88C200,26 116,8 52,52Z"),
+    effects=swoosh("M44,62C84,-16 216,-10 238,88C204,12 104,2 44,62Z"),
 )
 FOLLOW_THROUGH = Pose(
-    hip=(102, 174), lean=32, nod=8, face=Face(look=(1, -0.5), frown=-6),
+    hip=(102, 168), lean=32, nod=8, face=Face(look=(1, -0.5), frown=-6),
     arms=(Arm((78, 76), (50, 66), is_open=True), Arm((190, 168), (182, 194))),
     legs=(Leg((58, 172), (34, 152), tilt=85), Leg((128, 190), (120, ANKLE))),
     effects=swoosh("M234,112C248,152 236,190 206,212C228,184 238,152 234,112Z"),
 )
 CALLING = Pose(
-    hip=(122, 178), lean=5, nod=-10, face=Face(look=(0.3, -1), frown=-12, mouth="shout"),
-    arms=(Arm((72, 80), (80, 42), is_open=True), Arm((196, 146), (178, 168))),
+    hip=(122, 172), lean=5, nod=-10, face=Face(look=(0.3, -1), frown=-12, mouth="shout"),
+    arms=(Arm((68, 78), (76, 42), is_open=True), Arm((200, 140), (180, 160))),
     legs=(Leg((100, 192), (94, ANKLE)), Leg((146, 192), (150, ANKLE))),
-    effects=_spark(42, 44, -75) + _spark(52, 16, -50) + _spark(118, 15, 35),
+    effects=_spark(34, 52, -95) + _spark(40, 22, -55) + _spark(112, 15, 35),
 )
 
 

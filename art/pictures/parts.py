@@ -1,7 +1,7 @@
 """Pieces that several pictures share. Unless given a position, each is drawn about (0, 0)."""
 
 from .palette import GOLD, INK, LEATHER, PAPER, RED, SKIN, WHITE, WOOD
-from .svg import box, cel, fill, group, inked, limb, oval, place, star, stroke, within
+from .svg import box, cel, fill, group, heading, inked, limb, oval, place, star, stroke, within
 
 BOLT = "M-2,-12H7L2,-3H8L-5,13L-2,2H-8Z"
 
@@ -28,6 +28,15 @@ def open_hand(tone=SKIN):
     tips = ((20, -11), (25, 0), (21, 11), (3, -19))
     fingers = "".join(limb((0.2 * x, 0.45 * y, 5.6), (x, y, 4.6)) for x, y in tips)
     return cel(oval(0, 0, 12.5) + fingers, tone, stroke("M-4,-4Q3,-2 3,5", tone.shade, 2), depth=2.5)
+
+
+def sleeve(shoulder, elbow, radius, cloth, cuff, *markings):
+    """A short sleeve. Its markings are drawn with the arm pointing right from (0, 0)."""
+    r = radius
+    outline = f"M0,{-r}L{r},{-r + 1}Q{r + 4},0 {r},{r - 1}L0,{r}A{r},{r} 0 0 1 0,{-r}Z"
+    hem = inked(f"M{r - 6},{-r}Q{r - 1},0 {r - 6},{r}h20V{-r}Z", cuff.base, 1.6)
+    drawing = cel(outline, cloth, *markings, hem, depth=3.5)
+    return place(drawing, x=shoulder[0], y=shoulder[1], turn=heading(shoulder, elbow))
 
 
 def hammer():

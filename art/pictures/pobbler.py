@@ -8,21 +8,22 @@ from .palette import (
 )
 from .parts import eye, fist, open_hand
 from .picture import Picture
-from .svg import box, cel, figure, fill, group, inked, limb, oval, place, stroke
+from .svg import box, cel, figure, fill, group, inked, limb, oval, place, stroke, within
 
 
 class Uniform(NamedTuple):
     coat: Tone
     pads: Tone
+    piping: str
     is_robot: bool = False
 
 
 UNIFORMS = {
-    "catcher": Uniform(BLUE, NAVY),
-    "REDcatcher": Uniform(RED, COAL),
-    "WHITEcatcher": Uniform(WHITE, BLUE),
-    "BLACKcatcher": Uniform(COAL, COPPER),
-    "ROBOcatcher": Uniform(STEEL, TEAL, is_robot=True),
+    "catcher": Uniform(BLUE, BLUE, ICE.base),
+    "REDcatcher": Uniform(RED, RED, CREAM.base),
+    "WHITEcatcher": Uniform(WHITE, STEEL, BLUE.base),
+    "BLACKcatcher": Uniform(COAL, COAL, GOLD.base),
+    "ROBOcatcher": Uniform(STEEL, TEAL, TEAL.light, is_robot=True),
 }
 
 MOUSTACHE = (
@@ -99,7 +100,7 @@ def _body(uniform):
         cel(limb((70, 112, 15), (44, 108, 12)), coat, depth=4),
         place(open_hand(skin), x=40, y=93, turn=80, mirror=True, scale=0.95),
         cel(oval(107, 117, 66, 56), coat, depth=9),
-        cel(protector, pads, stroke(ribs, pads.light, 2.5), depth=5),
+        cel(protector, pads, stroke(ribs, uniform.piping, 2.8), depth=5),
         _leg(68, pads),
         _leg(140, pads),
         cel(limb((152, 106, 15), (171, 126, 13), (156, 136, 11)), coat, stroke("M154,122L166,148", GOLD.base, 4), depth=4),
@@ -111,29 +112,19 @@ def _body(uniform):
 
 def _mitt():
     """On its 100 by 150 frame. It keeps to the left, where its body is, and off Pobbler's face."""
-    fingers = (((58, 70, 12), (63, 42, 10)), ((48, 62, 12), (52, 27, 11)), ((36, 62, 12), (35, 22, 11.5)))
-    web = "M12,76C6,56 10,36 26,24L38,70Z"
-    palm = "M24,58C34,48 62,50 72,60C77,86 72,118 48,124C26,126 14,104 24,58Z"
-    pocket = glow_pocket()
+    padding = "M40,14C66,12 79,42 78,72C77,104 64,126 42,126C20,126 8,102 8,72C8,40 18,16 40,14Z"
+    fingers = "M46,44L58,20M54,56L74,42M57,74L79,70"
+    lacing = "M42,20C62,20 72,46 71,72C70,98 61,117 46,120"
+    pocket = oval(33, 68, 22, 33)
+    webbing = "M10,38L42,34M10,50L40,46M20,20L22,56M31,16L32,54"
     return figure(
-        cel(box(34, 114, 32, 21, 7), RED, fill(oval(54, 128, 3), CREAM.base), depth=3),
-        cel(web, COPPER, stroke("M6,48L30,42M6,62L32,56M19,28L22,76", CREAM.base, 2.6), depth=3),
-        *(cel(limb(*finger), GOLD, depth=4) for finger in fingers),
-        stroke("M30,26Q50,26 66,46", LEATHER.base, 2.4, dash="4 5"),
-        stroke("M72,60C77,86 72,118 48,124C26,126 14,104 24,58", width=5),
-        cel(palm, GOLD, fill(box(22, 44, 44, 18), GOLD.base), depth=5, line=0),
-        pocket,
-        cel(limb((17, 72, 9.5), (20, 96, 12), (38, 112, 12)), GOLD, depth=4),
-        stroke("M16,74Q16,102 40,114", LEATHER.base, 2.4, dash="4 5"),
+        cel(box(36, 114, 30, 22, 7), RED, fill(oval(55, 130, 2.6), CREAM.base), depth=3),
+        cel(padding, GOLD, stroke(fingers, GOLD.shade, 3), stroke(lacing, LEATHER.base, 2.6, dash="4 6"), depth=5),
+        inked(pocket, COPPER.shade, 2),
+        within(pocket, fill(oval(30, 73, 20, 30), COPPER.base), fill(oval(30, 73, 10, 15), COPPER.light)),
+        cel("M12,54C12,34 22,18 36,15C42,26 42,38 38,48Q24,46 12,54Z", LEATHER, stroke(webbing, CREAM.base, 3), depth=3, line=2),
+        cel(limb((15, 72, 8), (18, 94, 11.5), (34, 112, 12)), GOLD, stroke("M14,74Q14,100 34,114", LEATHER.base, 2.6, dash="4 6"), depth=4),
         rim=3.2,
-    )
-
-
-def glow_pocket():
-    return group(
-        fill(oval(41, 80, 20, 25), COPPER.shade),
-        fill(oval(42.5, 82, 18, 22.5), COPPER.base),
-        fill(oval(43, 83, 9, 12), COPPER.light),
     )
 
 

@@ -50,7 +50,7 @@ def _skateboard():
 
 def _link():
     ring = cel(box(6, 5, 36, 90, 18), STEEL, inked(box(20, 21, 8, 58, 4), INK, 3), depth=4, line=3.5)
-    return stroke(box(6, 5, 36, 90, 18), RIM, 0) + without(fill(box(20, 21, 8, 58, 4), "#000"), figure(ring, weight=0.1, rim=1.5))
+    return without(fill(box(20, 21, 8, 58, 4), "#000"), figure(ring, weight=0.1, rim=1.5))
 
 
 def _plank():

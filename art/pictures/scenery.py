@@ -66,7 +66,7 @@ def _cloud(x, y, size, mirror):
 
 def _clouds():
     # Clear of both sides, so that none is in view when the drifting picture jumps back.
-    spots = ((190, 130, 0.8, False), (440, 190, 0.6, True), (150, 290, 0.62, True), (420, 322, 0.95, False), (250, 400, 0.5, False), (490, 440, 0.4, True))
+    spots = ((200, 96, 0.8, False), (430, 160, 0.65, True), (140, 226, 0.6, True), (450, 272, 0.9, False), (250, 300, 0.55, False), (360, 358, 0.36, True))
     return blurred(0.6, group(*(_cloud(*spot) for spot in spots), opacity=0.66))
 
 

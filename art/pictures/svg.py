@@ -19,6 +19,11 @@ def polar(x, y, radius, degrees):
     return x + radius * math.cos(turn), y + radius * math.sin(turn)
 
 
+def heading(start, end):
+    """The angle, in degrees, of the line from one point to another."""
+    return math.degrees(math.atan2(end[1] - start[1], end[0] - start[0]))
+
+
 # Outlines. These all run clockwise, so that adding two of them gives their union.
 
 
@@ -53,7 +58,7 @@ def limb(*joints):
     """A tapering sausage through joints given as (x, y, radius)."""
     outline = "".join(oval(*joint) for joint in joints)
     for (ax, ay, ar), (bx, by, br) in itertools.pairwise(joints):
-        side = math.degrees(math.atan2(by - ay, bx - ax)) - 90
+        side = heading((ax, ay), (bx, by)) - 90
         corners = [(ax, ay, ar), (bx, by, br), (bx, by, -br), (ax, ay, -ar)]
         outline += polygon(polar(*corner, side) for corner in corners)
     return outline

@@ -13,17 +13,19 @@ STRAW = Tone("#ffffff", "#ffe98a", "#ffbe3d")
 
 def _logo():
     versus = cel(star(0, 0, 24, 17.5, 10), RED, depth=2, line=1.6) + place(word("VS", WHITE, INK), scale=0.17, y=-1)
+    ball = place(inked(oval(1, 4, 50), BLUE.base, 4), baseball(45), y=2)
     glare = krumholt.Face(look=(1, 0.2), frown=18)
     lettering = figure(
-        place(krumholt.head(glare), x=62, y=42, scale=0.6, turn=-3),
-        place(pobbler.head(), x=436, y=55, scale=0.66, turn=4),
+        place(krumholt.head(glare), x=58, y=42, scale=0.6, turn=-3),
+        place(pobbler.head(), x=441, y=55, scale=0.66, turn=4),
         place(word("KRUMHOLT", STRAW, COPPER.base, bounce=2.5), x=252, y=27, scale=0.41),
-        place(word("POBBLER", ICE, BLUE.base, bounce=2.5, swaps={"O": place(baseball(50), y=4)}), x=276, y=71, scale=0.37),
+        place(word("POBBLER", ICE, BLUE.base, bounce=2.5, swaps={"O": ball}), x=276, y=71, scale=0.37),
         place(versus, x=138, y=72, turn=-10),
         weight=1.2,
         rim=1.5,
     )
-    return lettering + sparkle(108, 10, 6) + sparkle(376, 56, 4.5)
+    # Several screens hang the logo with its top 10 units out of view.
+    return place(lettering, sparkle(114, 13, 5), sparkle(376, 57, 4), x=27.5, y=9.5, scale=0.89)
 
 
 def _play_button():
@@ -31,8 +33,8 @@ def _play_button():
     plate = "M20,9H130Q142,9 142,21V60Q142,68 134,71L81,91Q75,93 69,91L16,71Q8,68 8,60V21Q8,9 20,9Z"
     seam = "M22,15H128Q136,15 136,23V58Q136,63 131,65L75,85L19,65Q14,63 14,58V23Q14,15 22,15Z"
     return figure(
-        cel(plate, RED, stroke(seam, CREAM.base, 1.2, dash="3 3.5"), depth=3.5, line=2),
-        place(word("PLAY", CREAM, COPPER.shade, bounce=2), x=74, y=40, scale=0.345),
+        cel(plate, COPPER, stroke(seam, CREAM.base, 1.2, dash="3 3.5"), depth=3.5, line=2),
+        place(word("PLAY", WHITE, RED.shade, bounce=2), x=74, y=40, scale=0.345),
         place(baseball(8), x=75, y=73),
         weight=0.8,
         rim=1.4,
@@ -41,8 +43,8 @@ def _play_button():
 
 def _new_bubble():
     bubble = oval(50, 46, 36, 28) + "M30,64L48,70L33,84Z"
-    lettering = place(word("NEW", RED._replace(base=RED.base), INK, bounce=3), x=49.5, y=45, scale=0.2, turn=-8)
-    return figure(cel(bubble, GOLD, depth=3.5, line=1.4), lettering, weight=0.5, rim=1.2)
+    lettering = place(word("NEW", WHITE, INK, bounce=3), x=49.5, y=45, scale=0.2, turn=-8)
+    return figure(cel(bubble, RED, depth=3.5, line=1.4), lettering, weight=0.5, rim=1.2)
 
 
 def pictures():

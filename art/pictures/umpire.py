@@ -1,11 +1,11 @@
 """The umpire who turns up, thumb raised, when an inning is won."""
 
-from .palette import COAL, GOLD, INK, MOUTH, PAPER, RED, STEEL, TEAL, WHITE, Tone
+from .palette import COAL, GOLD, INK, MOUTH, PAPER, RED, RUDDY, SKIN, TEAL, WHITE
 from .parts import baseball, eye, sparkle
 from .picture import Picture
 from .svg import box, cel, figure, fill, group, inked, limb, oval, place, polar, polygon, stroke, within
 
-SKIN = Tone("#dda271", "#b9784b", "#8e5335")
+MOUSTACHE = "M0,14C10,10 18,16 26,16Q33,16 35,9C40,24 14,30 0,21Z"
 
 
 def _medallion():
@@ -29,21 +29,22 @@ def _head():
     teeth = group(
         fill(oval(0, 54, 17, 10), RED.light),
         inked("M-36,14H36V27Q0,46 -36,27Z", PAPER, 1),
-        fill(box(11, 20, 11, 14.5), GOLD.base),
-        stroke("M-22,20V33M-11,20V35M0,20V36M11,20V35M22,20V33", width=1.2),
+        stroke("M-20,20V33M-7,20V36M7,20V36M20,20V33", WHITE.shade, 1.2),
     )
     ears = "".join(cel(oval(x, 4, 9, 12), SKIN, depth=3, line=2.2) for x in (-47, 47))
+    sideburns = fill("M-50,-30H-33L-37,2H-50ZM50,-30H33L37,2H50Z", COAL.base)
     cheeks = fill(oval(-33, 11, 9, 6) + oval(33, 11, 9, 6), RED.base, 0.35)
     return group(
         ears,
-        cel(face, SKIN, cheeks, stroke("M-7,57Q0,59 7,57", SKIN.shade, 2), depth=5, line=2.2),
+        cel(face, SKIN, cheeks, sideburns, stroke("M-7,57Q0,59 7,57", SKIN.shade, 2), depth=5, line=2.2),
         inked(grin, MOUTH, 2) + within(grin, teeth),
-        stroke("M-40,20Q-38,15 -32,15M40,20Q38,15 32,15", width=2),
         eye(-17, -4, 9, 10, (-0.2, 0.1)),
         stroke("M9,-1Q18,-10 28,-2M27,-3L32,-6", width=3.2),
-        cel(limb((-30, -16, 2.5), (-20, -21, 3.6), (-9, -19, 2.8)), STEEL, depth=1.5, line=1.5),
-        cel(limb((9, -14, 2.8), (20, -17, 3.6), (31, -13, 2.5)), STEEL, depth=1.5, line=1.5),
-        cel(oval(0, 10, 11, 10) + oval(-9, 14, 6) + oval(9, 14, 6), SKIN, depth=3, line=1.8),
+        cel(limb((-30, -16, 2.5), (-20, -21, 3.6), (-9, -19, 2.8)), COAL, depth=1.5, line=1.5),
+        cel(limb((9, -14, 2.8), (20, -17, 3.6), (31, -13, 2.5)), COAL, depth=1.5, line=1.5),
+        cel(MOUSTACHE, COAL, depth=2, line=1.5),
+        place(cel(MOUSTACHE, COAL, depth=2, line=1.5), mirror=True),
+        cel(oval(0, 10, 10.5, 9.5), RUDDY, depth=3, line=1.8),
         cel("M-42,-28C-46,-62 -20,-72 0,-72C20,-72 46,-62 42,-28Z", COAL, line=2.2),
         place(baseball(10), y=-54),
         cel("M-50,-24C-40,-44 40,-44 50,-24C46,-20 30,-30 0,-30C-30,-30 -46,-20 -50,-24Z", COAL, depth=2.5, line=2.2),
@@ -51,17 +52,18 @@ def _head():
 
 
 def _thumbs_up():
-    hand = limb((-6, -8, 9), (-4, -30, 7.5)) + box(-17, -12, 30, 36, 11)
+    hand = limb((-6, -8, 9), (-5, -25, 7.5)) + box(-17, -12, 30, 36, 11)
     fingers = "".join(cel(box(-1, y, 21 - i, 9, 4.5), SKIN, depth=2, line=1.7) for i, y in enumerate((-12, -3, 6, 15)))
-    return cel(hand, SKIN, depth=4, line=2.2) + fingers
+    cuff = cel(box(-17, 21, 30, 12, 4), RED, depth=2.5, line=2)
+    return cuff + cel(hand, SKIN, depth=4, line=2.2) + fingers
 
 
 def pictures():
     portrait = figure(
         _medallion(),
         place(_head(), x=106, y=88, turn=6),
-        place(_thumbs_up(), x=34, y=152, turn=-10),
+        place(_thumbs_up(), x=38, y=152, turn=-14),
         weight=1,
         rim=1.6,
     )
-    yield Picture("tobrin", (200, 200), (280, 280), portrait + sparkle(127, 118, 8))
+    yield Picture("tobrin", (200, 200), (280, 280), portrait + sparkle(24, 112, 9) + sparkle(160, 58, 7))
