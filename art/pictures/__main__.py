@@ -8,9 +8,33 @@ from pathlib import Path
 
 from PIL import Image
 
-from . import boar, buttons, items, krumholt, panels, particles, pobbler, props, scenery, titles, umpire
+from . import (
+    boar,
+    buttons,
+    items,
+    krumholt,
+    panels,
+    particles,
+    pobbler,
+    props,
+    scenery,
+    titles,
+    umpire,
+)
 
-FAMILIES = (krumholt, pobbler, boar, umpire, items, props, buttons, panels, titles, scenery, particles)
+FAMILIES = (
+    krumholt,
+    pobbler,
+    boar,
+    umpire,
+    items,
+    props,
+    buttons,
+    panels,
+    titles,
+    scenery,
+    particles,
+)
 RESOURCES = Path(__file__).resolve().parents[2] / "resources"
 
 # Both files are averaged down from one larger rendering, which keeps clipped edges clean.
@@ -20,7 +44,9 @@ MASTER_SCALE = 4
 def render(picture):
     width, height = (MASTER_SCALE * side for side in picture.pixels)
     command = ["rsvg-convert", f"--width={width}", f"--height={height}"]
-    done = subprocess.run(command, input=picture.document().encode(), stdout=subprocess.PIPE, check=True)
+    done = subprocess.run(
+        command, input=picture.document().encode(), stdout=subprocess.PIPE, check=True
+    )
     return Image.open(io.BytesIO(done.stdout)).convert("RGBA")
 
 

@@ -1,11 +1,28 @@
 """The batter, waiting and swinging, and his small red cousin who rides the skateboard."""
 
-from .palette import COAL, CREAM, GOLD, INK, MOUTH, NAVY, PAPER, PINK, PURPLE, RED, STEEL, WHITE, WOOD
+from .palette import (
+    COAL,
+    CREAM,
+    GOLD,
+    INK,
+    MOUTH,
+    NAVY,
+    PAPER,
+    PINK,
+    PURPLE,
+    RED,
+    STEEL,
+    WHITE,
+    WOOD,
+)
 from .parts import eye, fist, sleeve, swoosh
 from .picture import Picture
-from .svg import box, cel, figure, fill, group, inked, limb, oval, place, star, stroke, within
+from .svg import box, cel, figure, fill, group, inked, limb, oval, place, stroke, within
 
-SKULL = "M-40,-18C-34,-46 26,-52 46,-20C54,-8 55,2 62,10L53,13L58,25L47,25C38,48 -10,56 -34,40C-48,28 -46,0 -40,-18Z"
+SKULL = (
+    "M-40,-18C-34,-46 26,-52 46,-20C54,-8 55,2 62,10L53,13L58,25L47,25"
+    "C38,48 -10,56 -34,40C-48,28 -46,0 -40,-18Z"
+)
 
 
 def _tusk(x, y, turn, scale):
@@ -64,7 +81,9 @@ def _leg(hip_x, foot_x):
 
 def _trunk(kit):
     waist = "M36,154Q116,186 200,152"
-    pinstripes = "".join(f"M{116 + 0.7 * x},60Q{116 + 1.3 * x},125 {116 + 0.9 * x},190" for x in range(-70, 71, 20))
+    pinstripes = "".join(
+        f"M{116 + 0.7 * x},60Q{116 + 1.3 * x},125 {116 + 0.9 * x},190" for x in range(-70, 71, 20)
+    )
     markings = (
         stroke(pinstripes, GOLD.shade, 2),
         fill(waist + "V210H36Z", WHITE.base),
@@ -98,7 +117,7 @@ def _waiting(hide, kit, rim):
         _trunk(kit),
         _arm(hide, kit, (170, 104), (194, 134), (168, 122)),
         _arm(hide, kit, (68, 128), (108, 150), (150, 136)),
-        place(_head(hide, kit, roaring=False), x=84, y=77),
+        place(_head(hide, kit, roaring=False), x=86, y=78),
         _grip(160, 122, 17),
         rim=rim,
     )
@@ -111,7 +130,7 @@ def _swinging(hide, kit, rim):
         _leg(150, 166),
         place(_trunk(kit), x=6),
         _arm(hide, kit, (76, 120), (84, 144), (112, 152)),
-        place(_head(hide, kit, roaring=True), x=120, y=76, turn=7),
+        place(_head(hide, kit, roaring=True), x=120, y=80, turn=4),
         _arm(hide, kit, (180, 124), (166, 156), (138, 158)),
         _grip(121, 155, -82),
         rim=rim,

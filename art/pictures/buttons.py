@@ -2,14 +2,14 @@
 
 from . import krumholt
 from . import pictograms as signs
-from .palette import BLUE, COPPER, GOLD, GREEN, INK, NAVY, PAPER, PURPLE, RED, SLATE, STEEL, TEAL, WHITE
+from .palette import BLUE, COPPER, GOLD, GREEN, NAVY, PAPER, PURPLE, RED, SLATE, TEAL, WHITE
 from .picture import Picture
-from .svg import bordered, box, cel, figure, gradient, inked, oval, place, stroke, without
+from .svg import box, cel, figure, gradient, oval, place, stroke, without
 
 
 def _round(tone, sign):
     gloss = stroke("M-35,-14A38,38 0 0 1 -16,-34", PAPER, 3, opacity=0.65)
-    return figure(cel(oval(0, 0, 43), tone, gloss, depth=5.5), place(sign, scale=0.98), rim=2.2)
+    return figure(cel(oval(0, 0, 42.6), tone, gloss, depth=5.5), place(sign, scale=0.98), rim=2.2)
 
 
 def _square(tone, sign):
@@ -22,7 +22,10 @@ def _button(name, side, face, share=1.0):
 
 
 def _next_arrow():
-    arrow = "M34,47H72V31Q72,23 79,28L118,58Q123,62.5 118,67L79,97Q72,102 72,94V78H34Q28,78 28,72V53Q28,47 34,47Z"
+    arrow = (
+        "M34,47H72V31Q72,23 79,28L118,58Q123,62.5 118,67L79,97Q72,102 72,94V78H34"
+        "Q28,78 28,72V53Q28,47 34,47Z"
+    )
     gloss = stroke("M36,54H66", PAPER, 3, opacity=0.9)
     drawing = figure(cel(arrow, GOLD, gloss, depth=5, line=2), weight=1, rim=1.6)
     return place(drawing, x=7.5, y=6.25, scale=0.9)

@@ -1,9 +1,24 @@
 """What is thrown and what is collected. Whatever the game tints is pale."""
 
-from .palette import COAL, COPPER, CREAM, GOLD, INK, LEATHER, PAPER, RED, SLATE, STEEL, WHITE, WOOD, Tone
+from .palette import COAL, COPPER, CREAM, GOLD, INK, PAPER, RED, SLATE, STEEL, WHITE
 from .parts import BOLT, hammer, sparkle
 from .picture import Picture
-from .svg import box, cel, figure, fill, glow, group, inked, oval, place, polar, polygon, polyline, star, stroke
+from .svg import (
+    box,
+    cel,
+    figure,
+    fill,
+    glow,
+    group,
+    inked,
+    oval,
+    place,
+    polar,
+    polygon,
+    polyline,
+    star,
+    stroke,
+)
 
 
 def _round_item(*parts):
@@ -21,18 +36,11 @@ def _iron_ball():
 
 
 def _grenade():
-    shell = "M47,25C68,25 80,44 80,61C80,80 65,92 47,92C29,92 14,80 14,61C14,44 26,25 47,25Z"
-    studs = "".join(
-        fill(box(x + 1.5, y + 2, 17, 15, 4), CREAM.shade) + fill(box(x, y, 15, 13, 4), CREAM.light)
-        for x in (-5, 17, 39, 61)
-        for y in (32, 52, 72)
-    )
-    return _round_item(
-        cel(box(35, 11, 24, 18, 4), STEEL, depth=3),
-        cel(shell, Tone(CREAM.base, CREAM.shade, WOOD.shade), stroke("M36,20V95M58,20V95M10,49.5H90M10,69.5H90", LEATHER.base, 3), studs, depth=7),
-        cel("M50,10H62C78,16 89,34 89,56L82,57C80,40 72,26 60,20H50Z", RED, depth=2.5),
-        stroke(oval(29, 20, 9), INK, 8) + stroke(oval(29, 20, 9), GOLD.base, 3.5),
-    )
+    shell = cel(oval(47, 56, 36), CREAM, stroke("M23,50Q26,36 39,31", PAPER, 5), depth=9)
+    warning = inked(star(47, 59, 19, 10, 8), RED.base, 1.8) + fill(oval(47, 59, 5.5), GOLD.base)
+    neck = place(cel(box(-11, -7, 22, 14, 3), STEEL, depth=3), x=69, y=27, turn=38)
+    spark = inked(star(82, 17, 11, 5.5, 6), GOLD.base, 1.5) + fill(oval(82, 17, 3.5), PAPER)
+    return _round_item(place(shell, warning, neck, spark, x=1, y=4, scale=0.95))
 
 
 def _football():
@@ -40,25 +48,28 @@ def _football():
         return polygon(polar(x, y, radius, turn + 72 * i) for i in range(5))
 
     spokes = range(-90, 270, 72)
-    patches = patch(50, 50, 15, -90) + "".join(patch(*polar(50, 50, 43, a), 15, a + 180) for a in spokes)
+    patches = patch(50, 50, 15, -90) + "".join(
+        patch(*polar(50, 50, 43, a), 15, a + 180) for a in spokes
+    )
     seams = "".join(
-        polyline([(50, 50), polar(50, 50, 40, a)]) + polyline([polar(50, 50, 40, a + 18), polar(50, 50, 40, a + 54)])
+        polyline([(50, 50), polar(50, 50, 40, a)])
+        + polyline([polar(50, 50, 40, a + 18), polar(50, 50, 40, a + 54)])
         for a in spokes
     )
-    return _round_item(cel(oval(50, 50, 42), WHITE, stroke(seams, COAL.base), fill(patches, COAL.base), depth=8))
+    return _round_item(
+        cel(oval(50, 50, 41), WHITE, stroke(seams, COAL.base), fill(patches, COAL.base), depth=8)
+    )
 
 
 def _coin():
     well = fill(oval(50, 50, 30), GOLD.shade) + fill(oval(51.5, 52, 27.5), GOLD.base)
-    bolt = place(place(fill(BOLT, COPPER.shade), x=1, y=1), stroke(BOLT, COPPER.shade, 1.5), fill(BOLT, CREAM.base), x=50, y=49, scale=1.75)
+    bolt = place(stroke(BOLT, COPPER.shade, 3), fill(BOLT, CREAM.base), x=50, y=49, scale=1.75)
     return _round_item(cel(oval(50, 50, 41), GOLD, well, bolt, depth=6)) + sparkle(25, 24, 14)
 
 
 def _star():
-    outline = "".join(
-        polygon([polar(50, 54, 24, a - 36), polar(50, 54, 44, a - 5), polar(50, 54, 45, a), polar(50, 54, 44, a + 5), polar(50, 54, 24, a + 36), (50, 54)])
-        for a in range(-90, 270, 72)
-    )
+    profile = ((-36, 24), (-5, 42.5), (0, 44), (5, 42.5))
+    outline = polygon(polar(50, 54, r, tip + a) for tip in range(-90, 270, 72) for a, r in profile)
     face = group(
         fill(oval(42, 51, 3.2, 5.5) + oval(58, 51, 3.2, 5.5), INK),
         fill(oval(34, 60, 4.5, 3) + oval(66, 60, 4.5, 3), RED.light),
@@ -68,12 +79,20 @@ def _star():
 
 
 def _orb():
-    halo = [(0, PAPER, 0.75), (0.45, PAPER, 0.3), (0.72, PAPER, 0.4), (0.84, PAPER, 0.85), (1, PAPER, 0)]
+    halo = [
+        (0, PAPER, 0.75),
+        (0.45, PAPER, 0.3),
+        (0.72, PAPER, 0.4),
+        (0.84, PAPER, 0.85),
+        (1, PAPER, 0),
+    ]
     return glow(oval(50, 50, 49.5), halo) + stroke(oval(50, 50, 41.5), PAPER, 2.2)
 
 
 def pictures():
-    yield Picture("Ball", (60, 80), (72, 96), figure(place(hammer(), x=30, y=39), weight=0.8, rim=1.6))
+    yield Picture(
+        "Ball", (60, 80), (72, 96), figure(place(hammer(), x=30, y=39), weight=0.8, rim=1.6)
+    )
     yield Picture("ironBall", (104, 104), (52, 52), _iron_ball())
     yield Picture("grenade", (100, 100), (64, 64), _grenade())
     yield Picture("soccer_ball", (100, 100), (40, 40), _football())

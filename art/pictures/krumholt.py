@@ -2,10 +2,39 @@
 
 from typing import NamedTuple
 
-from .palette import BLUE, COAL, COPPER, CREAM, GOLD, INK, LEATHER, MOUTH, PAPER, RED, RUDDY, SKIN, TEAL, WHITE
+from .palette import (
+    BLUE,
+    COAL,
+    COPPER,
+    CREAM,
+    GOLD,
+    INK,
+    LEATHER,
+    MOUTH,
+    PAPER,
+    RED,
+    RUDDY,
+    SKIN,
+    TEAL,
+    WHITE,
+)
 from .parts import BOLT, eye, fist, hammer, open_hand, sleeve, swoosh
 from .picture import Picture
-from .svg import box, cel, figure, fill, group, heading, inked, limb, oval, place, polar, stroke, within
+from .svg import (
+    box,
+    cel,
+    figure,
+    fill,
+    group,
+    heading,
+    inked,
+    limb,
+    oval,
+    place,
+    polar,
+    stroke,
+    within,
+)
 
 Point = tuple[float, float]
 
@@ -54,7 +83,9 @@ MOUTHS = {
     "grit": (box(2, 24, 33, 16, 7), box(0, 22, 40, 20)),
     "shout": ("M4,22H34C37,40 30,53 19,53C8,53 2,40 4,22Z", box(0, 20, 40, 12)),
 }
-TORSO = "M-40,2C-56,-20 -60,-60 -38,-79C-18,-94 22,-94 39,-78C60,-58 58,-18 41,2C20,12 -20,12 -40,2Z"
+TORSO = (
+    "M-40,2C-56,-20 -60,-60 -38,-79C-18,-94 22,-94 39,-78C60,-58 58,-18 41,2" "C20,12 -20,12 -40,2Z"
+)
 APRON = "M-20,-72H36C52,-50 56,-20 46,8C24,17 -10,17 -32,8C-36,-8 -33,-26 -22,-38Z"
 ANKLE = 206  # puts the soles 25 game pixels below the frame's centre
 
@@ -68,7 +99,9 @@ def _mouth(kind):
 
 def _brow(x, y, turn, mirror):
     tuft = "M10,3C4,5 -6,4 -14,2L-11,-1L-15,-5C-6,-8 4,-6 10,-3Q12,0 10,3Z"
-    return place(cel(tuft, WHITE, depth=2, line=1.8), x=x, y=y, turn=turn, mirror=mirror, scale=0.92)
+    return place(
+        cel(tuft, WHITE, depth=2, line=1.8), x=x, y=y, turn=turn, mirror=mirror, scale=0.92
+    )
 
 
 def _cap():
@@ -84,13 +117,21 @@ def _cap():
 
 def head(face=Face()):
     """Facing right, with the eyes about (15, -4)."""
-    near_eye = stroke("M-2,-1Q5,-6 12,-1", width=3) if face.wink else eye(5, -3, 7.5, 8.5, face.look)
+    near_eye = (
+        stroke("M-2,-1Q5,-6 12,-1", width=3) if face.wink else eye(5, -3, 7.5, 8.5, face.look)
+    )
     strands = "M-20,36Q-19,48 -10,55M-4,48Q-2,58 6,66M22,52Q22,58 19,63M37,38Q38,46 34,53"
     return group(
         cel("M-26,-18C-40,-12 -42,-2 -47,3L-40,6L-45,17C-36,21 -28,19 -22,14Z", COPPER, depth=3),
         cel(oval(3, -2, 32, 29), SKIN, fill(oval(-9, 9, 8, 5), RUDDY.base, 0.7), depth=3),
         cel(BEARD, COPPER, stroke(strands, COPPER.shade, 2.6), depth=6),
-        cel(oval(-27, 0, 7, 8.5), SKIN, stroke("M-25,-3Q-31,-1 -26,4", SKIN.shade, 2), depth=2, line=2.2),
+        cel(
+            oval(-27, 0, 7, 8.5),
+            SKIN,
+            stroke("M-25,-3Q-31,-1 -26,4", SKIN.shade, 2),
+            depth=2,
+            line=2.2,
+        ),
         _mouth(face.mouth),
         eye(26, -4, 6.2, 8, face.look),
         near_eye,
@@ -160,32 +201,47 @@ def _spark(x, y, turn):
 
 
 AT_REST = Pose(
-    hip=(124, 171), lean=0, nod=0, face=Face(),
-    arms=(Arm((68, 144), (42, 148), hammer=-10), Arm((198, 136), (180, 158))),
+    hip=(124, 171),
+    lean=0,
+    nod=0,
+    face=Face(),
+    arms=(Arm((68, 144), (44, 148), hammer=-6), Arm((198, 136), (180, 158))),
     legs=(Leg((102, 192), (97, ANKLE)), Leg((146, 192), (148, ANKLE))),
 )
 WOUND_UP = Pose(
-    hip=(138, 171), lean=-11, nod=-5, face=Face(frown=20, mouth="grit", wink=True),
+    hip=(138, 171),
+    lean=-11,
+    nod=-5,
+    face=Face(frown=20, mouth="grit", wink=True),
     arms=(Arm((58, 96), (68, 58), hammer=-52), Arm((190, 116), (214, 104), is_open=True)),
     legs=(Leg((116, 192), (116, ANKLE)), Leg((184, 166), (188, 190), tilt=-22)),
 )
 RELEASE = Pose(
-    hip=(100, 178), lean=15, nod=-3, face=Face(look=(1, 0), frown=22, mouth="shout"),
+    hip=(100, 178),
+    lean=15,
+    nod=-3,
+    face=Face(look=(1, 0), frown=22, mouth="shout"),
     arms=(Arm((48, 120), (36, 146)), Arm((186, 130), (213, 116), is_open=True)),
     legs=(Leg((66, 196), (38, 197), tilt=24), Leg((152, 184), (160, ANKLE))),
-    effects=swoosh("M44,62C84,-16 216,-10 238,88C204,12 104,2 44,62Z"),
+    effects=swoosh("M44,62C84,-14 216,-8 238,88C204,14 104,4 44,62Z"),
 )
 FOLLOW_THROUGH = Pose(
-    hip=(102, 168), lean=32, nod=8, face=Face(look=(1, -0.5), frown=-6),
-    arms=(Arm((78, 76), (50, 66), is_open=True), Arm((190, 168), (182, 194))),
+    hip=(102, 168),
+    lean=32,
+    nod=8,
+    face=Face(look=(1, -0.5), frown=-6),
+    arms=(Arm((80, 76), (52, 66), is_open=True), Arm((190, 168), (182, 194))),
     legs=(Leg((58, 172), (34, 152), tilt=85), Leg((128, 190), (120, ANKLE))),
     effects=swoosh("M234,112C248,152 236,190 206,212C228,184 238,152 234,112Z"),
 )
 CALLING = Pose(
-    hip=(122, 172), lean=5, nod=-10, face=Face(look=(0.3, -1), frown=-12, mouth="shout"),
+    hip=(122, 172),
+    lean=5,
+    nod=-10,
+    face=Face(look=(0.3, -1), frown=-12, mouth="shout"),
     arms=(Arm((68, 78), (76, 42), is_open=True), Arm((200, 140), (180, 160))),
     legs=(Leg((100, 192), (94, ANKLE)), Leg((146, 192), (150, ANKLE))),
-    effects=_spark(34, 52, -95) + _spark(40, 22, -55) + _spark(112, 15, 35),
+    effects=_spark(34, 52, -95) + _spark(40, 22, -55) + _spark(108, 17, 30),
 )
 
 

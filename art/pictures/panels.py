@@ -1,6 +1,6 @@
 """Blank faces and panels that the game stretches, tints and writes on."""
 
-from .palette import CREAM, GOLD, INK, NAVY, PAPER, RIM, SLATE, STEEL, Tone
+from .palette import CREAM, GOLD, NAVY, PAPER, RIM, SLATE, STEEL, Tone
 from .picture import Picture
 from .svg import box, cel, fill, gradient, group, inked, oval, stroke, within
 
@@ -11,13 +11,22 @@ KEY = Tone("#86a9c4", "#527494", "#39516f")
 def _key(x, y, width, height, radius, tone, *markings):
     """A key seen from a little above: a face, with its darker lip showing below."""
     whole, face = box(x, y, width, height, radius), box(x, y, width, height - 4, radius)
-    gloss = stroke(f"M{x + 4},{y + radius + 2}Q{x + 4},{y + 4} {x + radius + 2},{y + 4}h7", PAPER, 1.5, opacity=0.6)
-    lit = fill(face, tone.light) + within(face, fill(box(x + 1, y + 1.8, width, height, radius), tone.base))
+    gloss = stroke(
+        f"M{x + 4},{y + radius + 2}Q{x + 4},{y + 4} {x + radius + 2},{y + 4}h7",
+        PAPER,
+        1.5,
+        opacity=0.6,
+    )
+    lit = fill(face, tone.light) + within(
+        face, fill(box(x + 1, y + 1.8, width, height, radius), tone.base)
+    )
     return stroke(whole, RIM, 6.4) + inked(whole, tone.shade, 2.1) + lit + gloss + group(*markings)
 
 
 def _blank_tile():
-    rivets = "".join(cel(oval(x, y, 1.9), STEEL, depth=0.8, line=0.7) for x in (15, 65) for y in (15, 42))
+    rivets = "".join(
+        cel(oval(x, y, 1.9), STEEL, depth=0.8, line=0.7) for x in (15, 65) for y in (15, 42)
+    )
     tread = stroke("M27,35L39,21M35,37L49,21M45,37L53,28", STEEL.shade, 2, opacity=0.7)
     return _key(7, 6, 66, 48, 9, STEEL, rivets, tread)
 
@@ -31,7 +40,11 @@ def _glass():
 def _sheet():
     sheet = box(2, 2, 356, 276, 13)
     paper = gradient(sheet, [(0, PAPER, 0.95), (1, CREAM.base, 0.93)])
-    return paper + stroke(sheet, PAPER, 3) + stroke(box(6.5, 6.5, 347, 267, 9), SLATE.base, 1, opacity=0.4)
+    return (
+        paper
+        + stroke(sheet, PAPER, 3)
+        + stroke(box(6.5, 6.5, 347, 267, 9), SLATE.base, 1, opacity=0.4)
+    )
 
 
 def pictures():

@@ -12,7 +12,9 @@ def eye(x, y, rx, ry, look=(0, 0), pupil=0.55):
     px, py = x + look[0] * (rx - radius), y + look[1] * (ry - radius)
     white = oval(x, y, rx, ry)
     glint = fill(oval(px - 0.35 * radius, py - 0.45 * radius, 0.33 * radius), PAPER)
-    return inked(white, PAPER, 1.8) + within(white, fill(oval(px, py, radius, 1.15 * radius), INK), glint)
+    return inked(white, PAPER, 1.8) + within(
+        white, fill(oval(px, py, radius, 1.15 * radius), INK), glint
+    )
 
 
 def fist(tone=SKIN):
@@ -27,7 +29,9 @@ def open_hand(tone=SKIN):
     """Fingers spread to the right, thumb on top."""
     tips = ((20, -11), (25, 0), (21, 11), (3, -19))
     fingers = "".join(limb((0.2 * x, 0.45 * y, 5.6), (x, y, 4.6)) for x, y in tips)
-    return cel(oval(0, 0, 12.5) + fingers, tone, stroke("M-4,-4Q3,-2 3,5", tone.shade, 2), depth=2.5)
+    return cel(
+        oval(0, 0, 12.5) + fingers, tone, stroke("M-4,-4Q3,-2 3,5", tone.shade, 2), depth=2.5
+    )
 
 
 def sleeve(shoulder, elbow, radius, cloth, cuff, *markings):
@@ -42,7 +46,9 @@ def sleeve(shoulder, elbow, radius, cloth, cuff, *markings):
 def hammer():
     """Head up, on the game's 60 by 80 frame: the head covers the middle, the pommel ends at 38."""
     return group(
-        cel(box(-5, 8, 10, 26, 3), WOOD, stroke("M-5,24L5,21M-5,30L5,27", LEATHER.base, 2), depth=2),
+        cel(
+            box(-5, 8, 10, 26, 3), WOOD, stroke("M-5,24L5,21M-5,30L5,27", LEATHER.base, 2), depth=2
+        ),
         cel(box(-7, 30, 14, 6, 3), GOLD, depth=1.5, line=2),
         cel(
             box(-23, -23, 46, 37, 11),
@@ -57,7 +63,9 @@ def hammer():
 def baseball(radius):
     seams = "M-15,-17Q-2,0 -15,17M15,-17Q2,0 15,17"
     stitches = "M-14,-9L-8,-12M-12,0H-5M-14,9L-8,12M14,-9L8,-12M12,0H5M14,9L8,12"
-    ball = cel(oval(0, 0, 20), WHITE, place(stroke(seams + stitches, RED.base, 1.8), turn=25), depth=4)
+    ball = cel(
+        oval(0, 0, 20), WHITE, place(stroke(seams + stitches, RED.base, 1.8), turn=25), depth=4
+    )
     return place(ball, scale=radius / 20)
 
 

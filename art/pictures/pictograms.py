@@ -1,8 +1,34 @@
 """The signs on the buttons, each about (0, 0) and within some 30 units of it."""
 
-from .palette import BLUE, COPPER, CREAM, GOLD, GREEN, ICE, INK, LEATHER, PAPER, RED, STEEL, TEAL, WHITE
+from .palette import (
+    BLUE,
+    COPPER,
+    CREAM,
+    GOLD,
+    GREEN,
+    ICE,
+    INK,
+    LEATHER,
+    PAPER,
+    RED,
+    STEEL,
+    TEAL,
+    WHITE,
+)
 from .svg import (
-    bordered, box, cel, fill, group, inked, limb, oval, place, polar, polygon, star, stroke, within,
+    box,
+    cel,
+    fill,
+    group,
+    inked,
+    limb,
+    oval,
+    place,
+    polar,
+    polygon,
+    star,
+    stroke,
+    within,
 )
 
 
@@ -41,7 +67,9 @@ def left_arrow(tone=CREAM):
 
 def turn_block():
     arrow = "M-27,4A27,27 0 0 1 17,-17L23,-23L28,1L4,-4L10,-10A17,17 0 0 0 -17,4Z"
-    return place(_solid(arrow), y=-3) + place(_solid(box(-13, -8, 26, 16, 2), tone=GOLD), y=17, turn=20)
+    return place(_solid(arrow), y=-3) + place(
+        _solid(box(-13, -8, 26, 16, 2), tone=GOLD), y=17, turn=20
+    )
 
 
 def _speaker():
@@ -77,7 +105,12 @@ def speech_bubble():
 
 def two_people():
     def person(x, y, tone):
-        return place(_solid("M-16,22C-16,-2 16,-2 16,22Z", tone=tone), _solid(oval(0, -9, 10), tone=tone), x=x, y=y)
+        return place(
+            _solid("M-16,22C-16,-2 16,-2 16,22Z", tone=tone),
+            _solid(oval(0, -9, 10), tone=tone),
+            x=x,
+            y=y,
+        )
 
     return person(12, -5, GOLD) + person(-10, 1, CREAM)
 
@@ -90,13 +123,19 @@ def shopping_bag():
 def trophy():
     return group(
         _wire("M-15,-17H-26Q-26,0 -10,2M15,-17H26Q26,0 10,2", 3, GOLD.base),
-        _solid("M-17,-24H17C17,-2 12,6 4,9V18H-4V9C-12,6 -17,-2 -17,-24Z", fill(star(0, -10, 8, 3.6, 5), PAPER), tone=GOLD),
+        _solid(
+            "M-17,-24H17C17,-2 12,6 4,9V18H-4V9C-12,6 -17,-2 -17,-24Z",
+            fill(star(0, -10, 8, 3.6, 5), PAPER),
+            tone=GOLD,
+        ),
         _solid(box(-14, 18, 28, 8, 2)),
     )
 
 
 def envelope():
-    return _solid(box(-27, -19, 54, 38, 4), stroke("M-26,-17L0,5L26,-17M-26,18L-9,-2M26,18L9,-2", width=2.6)) + inked(oval(0, 4, 4.5), RED.base, 2)
+    return _solid(
+        box(-27, -19, 54, 38, 4), stroke("M-26,-17L0,5L26,-17M-26,18L-9,-2M26,18L9,-2", width=2.6)
+    ) + inked(oval(0, 4, 4.5), RED.base, 2)
 
 
 def padlock(is_open):
@@ -126,25 +165,39 @@ def resize(wider):
 
 def pin():
     head = "M-12,-29H12V-22L8,-20V-6Q17,-2 17,6H-17Q-17,-2 -8,-6V-20L-12,-22Z"
-    return place(inked("M-3,6H3L0,32Z", STEEL.light, 2.6), _solid(head, tone=RED), turn=35, scale=1.05)
+    return place(
+        inked("M-3,6H3L0,32Z", STEEL.light, 2.6), _solid(head, tone=RED), turn=35, scale=1.05
+    )
 
 
 def paint_palette():
-    board = "M2,-26C20,-26 31,-14 30,-1C29,10 18,6 13,10C8,15 15,26 0,27C-18,27 -30,15 -30,0C-30,-15 -16,-26 2,-26Z"
+    board = (
+        "M2,-26C20,-26 31,-14 30,-1C29,10 18,6 13,10C8,15 15,26 0,27"
+        "C-18,27 -30,15 -30,0C-30,-15 -16,-26 2,-26Z"
+    )
     blobs = ((-11, 13, BLUE), (-17, -3, GREEN), (-4, -14, GOLD), (14, -10, RED))
     return _solid(board, *(inked(oval(x, y, 6), tone.base, 1.2) for x, y, tone in blobs))
 
 
 def landscape():
     frame = box(-28, -23, 56, 46, 5)
-    bands = "".join(fill(box(-28, y, 56, 50), colour) for y, colour in ((-23, BLUE.base), (-10, BLUE.light), (2, ICE.base)))
+    bands = "".join(
+        fill(box(-28, y, 56, 50), colour)
+        for y, colour in ((-23, BLUE.base), (-10, BLUE.light), (2, ICE.base))
+    )
     hills = inked("M-30,24V14L-12,-4L2,12L12,4L30,20V24Z", GREEN.base, 2)
-    return _wire(frame, 4) + within(frame, bands, inked(oval(13, -10, 6), GOLD.base, 1.6), hills) + stroke(frame, CREAM.base, 4)
+    return (
+        _wire(frame, 4)
+        + within(frame, bands, inked(oval(13, -10, 6), GOLD.base, 1.6), hills)
+        + stroke(frame, CREAM.base, 4)
+    )
 
 
 def move(mover):
     """Four arrowheads round the thing that moves."""
-    tips = "".join(place(inked("M0,-38L9,-28H-9Z", CREAM.base, 2.4), turn=turn) for turn in range(0, 360, 90))
+    tips = "".join(
+        place(inked("M0,-38L9,-28H-9Z", CREAM.base, 2.4), turn=turn) for turn in range(0, 360, 90)
+    )
     return tips + mover
 
 
@@ -157,4 +210,8 @@ def comet():
 def quill():
     vane = "M28,-31C30,-8 18,12 -12,16C-16,-8 2,-28 28,-31Z"
     ripples = stroke("M-32,29Q-24,23 -16,29T0,29T16,29T32,29", TEAL.light, 4)
-    return ripples + _solid(vane, stroke("M8,-8L24,-7M-2,3L14,6M6,-7L4,-22", WHITE.shade), tone=WHITE) + stroke("M16,-18Q-6,4 -22,26", width=3.5)
+    return (
+        ripples
+        + _solid(vane, stroke("M8,-8L24,-7M-2,3L14,6M6,-7L4,-22", WHITE.shade), tone=WHITE)
+        + stroke("M16,-18Q-6,4 -22,26", width=3.5)
+    )

@@ -3,8 +3,23 @@
 from typing import NamedTuple
 
 from .palette import (
-    BLUE, COAL, COPPER, CREAM, GOLD, ICE, INK, LEATHER, MOUTH, NAVY, PAPER, RED, RUDDY, SKIN, SLATE,
-    STEEL, TEAL, WHITE, Tone,
+    BLUE,
+    COAL,
+    COPPER,
+    CREAM,
+    GOLD,
+    ICE,
+    INK,
+    LEATHER,
+    MOUTH,
+    RED,
+    RUDDY,
+    SKIN,
+    SLATE,
+    STEEL,
+    TEAL,
+    WHITE,
+    Tone,
 )
 from .parts import eye, fist, open_hand
 from .picture import Picture
@@ -70,7 +85,9 @@ def _robot_face():
         cel(box(-43, -32, 86, 74, 20), STEEL, fill(rivets, SLATE.base), depth=6),
         inked(box(-38, -16, 62, 29, 11), INK, 1),
         stroke(lamps, TEAL.light, 3) + fill(lamps, ICE.base),
-        cel("M-30,21H14Q24,28 25,44H-41Q-40,28 -30,21Z", SLATE, stroke(bristles, width=1.8), depth=3),
+        cel(
+            "M-30,21H14Q24,28 25,44H-41Q-40,28 -30,21Z", SLATE, stroke(bristles, width=1.8), depth=3
+        ),
         cel(oval(-8, 18, 8, 7), RED, depth=2.5, line=2.2),
     )
 
@@ -80,15 +97,28 @@ def head(uniform=UNIFORMS["catcher"]):
     cap = place(_cap(uniform.coat), turn=3)
     if uniform.is_robot:
         return _robot_face() + cap
-    brows = limb((-36, -12, 3), (-27, -16, 4), (-19, -23, 3.4)) + limb((0, -23, 3.4), (9, -16, 4.2), (20, -12, 3))
+    brows = limb((-36, -12, 3), (-27, -16, 4), (-19, -23, 3.4)) + limb(
+        (0, -23, 3.4), (9, -16, 4.2), (20, -12, 3)
+    )
     sweat = cel("M0,-10C4,-3 7,0 7,4A7,7 0 0 1 -7,4C-7,0 -4,-3 0,-10Z", ICE, depth=2.5, line=1.8)
-    return _human_face() + cap + cel(brows, WHITE, depth=2, line=1.8) + place(sweat, x=30, y=-6, scale=0.8)
+    return (
+        _human_face()
+        + cap
+        + cel(brows, WHITE, depth=2, line=1.8)
+        + place(sweat, x=30, y=-6, scale=0.8)
+    )
 
 
 def _leg(x, pads):
     boot = "M16,-12V0H-26C-28,-10 -18,-16 -6,-16Z"
     guard = cel(box(-16, -44, 33, 34, 14), pads, stroke("M-15,-22Q0,-17 16,-22", width=2), depth=4)
-    return place(cel(boot, COAL, depth=3), guard, cel(oval(-1, -35, 12, 10), STEEL, depth=3, line=2), x=x, y=181)
+    return place(
+        cel(boot, COAL, depth=3),
+        guard,
+        cel(oval(-1, -35, 12, 10), STEEL, depth=3, line=2),
+        x=x,
+        y=181,
+    )
 
 
 def _body(uniform):
@@ -103,7 +133,12 @@ def _body(uniform):
         cel(protector, pads, stroke(ribs, uniform.piping, 2.8), depth=5),
         _leg(68, pads),
         _leg(140, pads),
-        cel(limb((152, 106, 15), (171, 126, 13), (156, 136, 11)), coat, stroke("M154,122L166,148", GOLD.base, 4), depth=4),
+        cel(
+            limb((152, 106, 15), (171, 126, 13), (156, 136, 11)),
+            coat,
+            stroke("M154,122L166,148", GOLD.base, 4),
+            depth=4,
+        ),
         place(fist(skin), x=145, y=137, mirror=True, turn=-20, scale=0.85),
         place(head(uniform), x=110, y=76, scale=0.98),
         rim=3.2,
@@ -112,18 +147,32 @@ def _body(uniform):
 
 def _mitt():
     """On its 100 by 150 frame. It keeps to the left, where its body is, and off Pobbler's face."""
-    padding = "M40,14C66,12 79,42 78,72C77,104 64,126 42,126C20,126 8,102 8,72C8,40 18,16 40,14Z"
-    fingers = "M46,44L58,20M54,56L74,42M57,74L79,70"
-    lacing = "M42,20C62,20 72,46 71,72C70,98 61,117 46,120"
-    pocket = oval(33, 68, 22, 33)
-    webbing = "M10,38L42,34M10,50L40,46M20,20L22,56M31,16L32,54"
+    fingers = (
+        limb((54, 92, 18), (65, 66, 11), (65, 48, 9.5)),
+        limb((48, 76, 14), (56, 46, 11), (53, 29, 10.5)),
+        limb((38, 70, 14), (41, 42, 11), (35, 23, 11)),
+    )
+    palm = "M16,80C20,52 50,50 66,72C76,86 72,122 44,125C24,125 12,104 16,80Z"
+    heel = "M74,76C77,100 66,125 44,126C24,125 12,104 16,80"
+    pocket = oval(36, 79, 21, 26)
+    hollow = fill(oval(38, 82, 20, 24), COPPER.base) + fill(oval(39, 83, 10, 13), COPPER.light)
+    webbing = stroke("M6,46L32,40M6,60L32,54M18,26L19,70", CREAM.base, 3)
+    thumb = limb((16, 74, 8.5), (18, 95, 11), (34, 113, 11.5))
+
+    def lacing(course):
+        return stroke(course, LEATHER.base, 2.4, dash="3.5 6")
+
     return figure(
-        cel(box(36, 114, 30, 22, 7), RED, fill(oval(55, 130, 2.6), CREAM.base), depth=3),
-        cel(padding, GOLD, stroke(fingers, GOLD.shade, 3), stroke(lacing, LEATHER.base, 2.6, dash="4 6"), depth=5),
-        inked(pocket, COPPER.shade, 2),
-        within(pocket, fill(oval(30, 73, 20, 30), COPPER.base), fill(oval(30, 73, 10, 15), COPPER.light)),
-        cel("M12,54C12,34 22,18 36,15C42,26 42,38 38,48Q24,46 12,54Z", LEATHER, stroke(webbing, CREAM.base, 3), depth=3, line=2),
-        cel(limb((15, 72, 8), (18, 94, 11.5), (34, 112, 12)), GOLD, stroke("M14,74Q14,100 34,114", LEATHER.base, 2.6, dash="4 6"), depth=4),
+        cel(box(36, 114, 30, 22, 7), RED, fill(oval(55, 131, 2.4), CREAM.base), depth=3),
+        cel("M10,74C6,54 10,34 26,24L36,70Z", LEATHER, webbing, depth=3),
+        *(cel(finger, GOLD, depth=4) for finger in fingers),
+        stroke(heel, width=5),
+        fill(heel, GOLD.shade),
+        fill(palm, GOLD.base),
+        lacing("M31,25Q54,26 68,52M67,84Q66,108 52,118"),
+        inked(pocket, COPPER.shade, 1.4),
+        within(pocket, hollow),
+        cel(thumb, GOLD, lacing("M15,75Q14,100 34,114"), depth=4),
         rim=3.2,
     )
 
@@ -131,6 +180,6 @@ def _mitt():
 def pictures():
     for name, uniform in UNIFORMS.items():
         yield Picture(name, (200, 200), (110, 110), _body(uniform))
-    yield Picture("shield", (100, 150), (56, 84), _mitt())
-    with_mitt = _body(UNIFORMS["catcher"]) + place(_mitt(), x=4, y=20, scale=0.88)
+    yield Picture("shield", (100, 150), (56, 84), place(_mitt(), x=2))
+    with_mitt = _body(UNIFORMS["catcher"]) + place(_mitt(), x=3, y=24, scale=0.86)
     yield Picture("captain", (200, 200), (100, 100), with_mitt)

@@ -4,7 +4,7 @@ import random
 
 from .palette import PAPER
 from .picture import Picture
-from .svg import blurred, box, fill, gradient, group, oval, place, polygon, stroke, within, without
+from .svg import blurred, box, fill, gradient, group, oval, place, stroke, within, without
 
 WIDTH = 650
 
@@ -19,7 +19,10 @@ def _fading(height, solid_to, *parts):
 
 def _peak(x, y, spread, rock, shade):
     """A snow-capped mountain with its summit at (x, y)."""
-    outline = "M-190,260L-104,122L-80,104L-46,50L-30,40L-8,5Q0,-4 8,5L40,56L56,62L98,128L116,138L200,260Z"
+    outline = (
+        "M-190,260L-104,122L-80,104L-46,50L-30,40L-8,5Q0,-4 8,5L40,56L56,62L98,128"
+        "L116,138L200,260Z"
+    )
     snow = "M-70,0H70V70L46,84L34,68L20,92L4,68L-14,86L-24,64L-52,78L-70,60Z"
     dark_side = "M0,-4L8,34L-4,56L18,104L6,138L40,260H220V0Z"
     drawing = fill(outline, rock) + within(outline, fill(snow, PAPER), fill(dark_side, shade, 0.38))
@@ -27,7 +30,10 @@ def _peak(x, y, spread, rock, shade):
 
 
 def _far_range():
-    behind = [_peak(x, y, s, "#c3d2ec", "#8496c8") for x, y, s in ((150, 128, 0.8), (395, 112, 0.85), (572, 132, 0.7))]
+    behind = [
+        _peak(x, y, s, "#c3d2ec", "#8496c8")
+        for x, y, s in ((150, 128, 0.8), (395, 112, 0.85), (572, 132, 0.7))
+    ]
     before = [_peak(x, y, s, "#a6b9e0", "#5f72b0") for x, y, s in ((275, 84, 1), (490, 100, 0.9))]
     return _fading(320, 0.58, group(*behind, *before, opacity=0.52))
 
@@ -46,12 +52,30 @@ def _hill(ridge, top, foot, trees):
 def _near_hills():
     # Every ridge is level at the right end, so that the mirror image carries it on.
     hills = (
-        _hill("M-2,150C70,140 120,62 210,62S330,118 410,112S560,70 652,70", "#a9d3cf", "#86b4bf",
-              [(196, 60, 0.5), (212, 58, 0.65), (228, 61, 0.45), (540, 82, 0.5), (556, 78, 0.62)]),
-        _hill("M-2,190C90,190 150,150 240,150S300,122 380,126S540,168 652,168", "#8cc4b0", "#6a9fa8",
-              [(338, 122, 0.7), (358, 119, 0.95), (380, 123, 0.65), (150, 166, 0.7), (598, 163, 0.75)]),
-        _hill("M-2,280C80,270 170,204 270,208S420,250 500,240S590,222 652,222", "#74b39b", "#558b98",
-              [(238, 205, 0.9), (262, 200, 1.2), (478, 237, 1), (502, 233, 1.3), (526, 232, 0.85)]),
+        _hill(
+            "M-2,150C70,140 120,62 210,62S330,118 410,112S560,70 652,70",
+            "#a9d3cf",
+            "#86b4bf",
+            [(196, 60, 0.5), (212, 58, 0.65), (228, 61, 0.45), (540, 82, 0.5), (556, 78, 0.62)],
+        ),
+        _hill(
+            "M-2,190C90,190 150,150 240,150S300,122 380,126S540,168 652,168",
+            "#8cc4b0",
+            "#6a9fa8",
+            [
+                (338, 122, 0.7),
+                (358, 119, 0.95),
+                (380, 123, 0.65),
+                (150, 166, 0.7),
+                (598, 163, 0.75),
+            ],
+        ),
+        _hill(
+            "M-2,280C80,270 170,204 270,208S420,250 500,240S590,222 652,222",
+            "#74b39b",
+            "#558b98",
+            [(238, 205, 0.9), (262, 200, 1.2), (478, 237, 1), (502, 233, 1.3), (526, 232, 0.85)],
+        ),
     )
     return _fading(500, 0.62, group(*hills, opacity=0.62))
 
@@ -66,7 +90,14 @@ def _cloud(x, y, size, mirror):
 
 def _clouds():
     # Clear of both sides, so that none is in view when the drifting picture jumps back.
-    spots = ((200, 96, 0.8, False), (430, 160, 0.65, True), (140, 226, 0.6, True), (450, 272, 0.9, False), (250, 300, 0.55, False), (360, 358, 0.36, True))
+    spots = (
+        (200, 96, 0.8, False),
+        (430, 160, 0.65, True),
+        (140, 226, 0.6, True),
+        (450, 272, 0.9, False),
+        (250, 300, 0.55, False),
+        (360, 358, 0.36, True),
+    )
     return blurred(0.6, group(*(_cloud(*spot) for spot in spots), opacity=0.66))
 
 

@@ -87,7 +87,9 @@ def inked(outline, paint, line=2.5):
 def cel(outline, tone, *markings, depth=5, line=2.5):
     """A solid lit from the upper left: highlight, base and shade, with markings kept inside."""
     lit = place(fill(outline, tone.base), x=0.4 * depth, y=0.5 * depth)
-    shade = without(place(fill(outline, "#000"), x=-0.8 * depth, y=-depth), fill(outline, tone.shade))
+    shade = without(
+        place(fill(outline, "#000"), x=-0.8 * depth, y=-depth), fill(outline, tone.shade)
+    )
     return inked(outline, tone.light, line) + within(outline, lit, shade, *markings)
 
 
