@@ -1,0 +1,7 @@
+#include "game/EditStage/EditStage.h"
+
+namespace game {
+
+EditStage::EditStage(Scope& /*scope*/, const Context& /*context*/) {}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/shell/Context.h"
+#include "game/shell/PlayableScene.h"
+
+namespace game {
+
+class MainStage : public PlayableScene {
+ public:
+  MainStage(Scope& scope, const Context& context);
+
+  PlayStatus status() const override { return {}; }
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "support/TestGame.h"
+
+namespace test {
+
+std::vector<Sight> TestGame::seen(std::string_view label) const {
+  const Box view = Box::around(game::screenCentre, game::contentSize);
+  std::vector<Sight> sights = harness::sightsOf(engine().display());
+  std::erase_if(sights, [&](const Sight& sight) {
+    return !sight.box.overlaps(view) ||
+           (sight.text != label && sight.image != label && sight.node->id != label);
+  });
+  return sights;
+}
+
+Sight TestGame::find(std::string_view label) const {
+  const std::vector<Sight> sights = seen(label);
+  if (sights.empty()) throw std::runtime_error("the player cannot see " + std::string(label));
+  return sights.back();
+}
+
+std::vector<Node*> TestGame::bodies(std::string_view myName) const {
+  std::vector<Node*> nodes;
+  for (const Body* body : scope().physics.bodies()) {
+    if (body->node().myName == myName) nodes.push_back(&body->node());
+  }
+  return nodes;
+}
+
+std::vector<Json> TestGame::takeCalls(std::string_view kind) {
+  std::vector<Json> calls = takeCalls();
+  std::erase_if(calls, [&](const Json& call) { return call["call"] != kind; });
+  return calls;
+}
+
+std::vector<std::string> TestGame::takeSounds() {
+  std::vector<std::string> files;
+  for (const Json& call : takeCalls("sound")) files.push_back(call["file"]);
+  return files;
+}
+
+game::SettingsRecord TestGame::storedSettings() const {
+  game::Settings settings(context().loadsave);
+  settings.loadSettings();
+  return settings;
+}
+
+void TestGame::changeSettings(const std::function<void(game::SettingsRecord&)>& change) const {
+  game::Settings settings(context().loadsave);
+  settings.loadSettings();
+  change(settings);
+  settings.saveSettings();
+}
+
+void TestGame::writeDocument(std::string_view name, std::string_view content) const {
+  if (const std::error_code error = platform::replaceFile(document(name), content))
+    throw std::system_error(error);
+}
+
+}  // namespace test
