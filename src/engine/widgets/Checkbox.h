@@ -1,0 +1,16 @@
+// A box that starts clear. A press ticks or clears it, and it reports its new state.
+#pragma once
+
+#include "engine/widgets/Control.h"
+
+namespace engine {
+
+class Checkbox : public Control {
+ public:
+  struct Spec {
+    Vec2 topLeft{};
+  };
+  Checkbox(Display& display, const Spec& spec, std::function<void(bool)> onChange);
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// An on/off switch. A press flips it, and it reports its new state.
+#pragma once
+
+#include "engine/time/Tweens.h"
+#include "engine/widgets/Control.h"
+
+namespace engine {
+
+class Switch : public Control {
+ public:
+  struct Spec {
+    Vec2 topLeft{};
+    bool on = false;
+  };
+  Switch(Display& display, const Spec& spec, Tweens& tweens, std::function<void(bool)> onFlip);
+
+  bool isOn() const { return on_; }
+
+ private:
+  bool on_;
+};
+
+}  // namespace engine
