@@ -118,7 +118,9 @@ void Input::handOverDrag(Finger& finger, const Touch& touch) {
 
   keeper->touch_({Touch::Phase::cancelled, touch.finger, touch.position, touch.start});
   finger.keeper = Ref<Node>(*scroller);
-  if (!scroller->isRemoved()) scroller->touch_({Touch::Phase::began, touch.finger, touch.start, touch.start});
+  if (scroller->isRemoved()) return;
+  scroller->touch_(
+      {.finger = touch.finger, .position = touch.start, .start = touch.start, .handedOver = true});
 }
 
 void Input::tap(Vec2 position) {

@@ -15,6 +15,7 @@ struct Touch {
   int finger = 0;
   Vec2 position{};
   Vec2 start{};
+  bool handedOver = false;  // it begins anew for a scrolling group, which takes it from a child
 
   bool began() const { return phase == Phase::began; }
   bool moved() const { return phase == Phase::moved; }
