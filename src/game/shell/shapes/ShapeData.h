@@ -37,4 +37,16 @@ namespace catcherForEdit {
 ShapeData physicsData(float scale = 1);
 }
 
+// "ground1" and "ground2", the terrain pictures of those names.
+namespace ground {
+class GroundShapeData : public ShapeData {
+ public:
+  using ShapeData::ShapeData;
+
+  // The label of a body's fixture, counted from 1. Throws if there is no such fixture.
+  std::string_view getFixtureId(std::string_view name, std::size_t position) const;
+};
+GroundShapeData physicsData(float scale = 1);
+}  // namespace ground
+
 }  // namespace game
