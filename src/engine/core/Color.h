@@ -14,6 +14,12 @@ struct Color {
 
 constexpr Color grey(float level, float alpha = 255) { return {level, level, level, alpha}; }
 
+// `from` at a share of 0, `to` at 1.
+constexpr Color mix(Color from, Color to, float share) {
+  const auto between = [share](float a, float b) { return a + (b - a) * share; };
+  return {between(from.r, to.r), between(from.g, to.g), between(from.b, to.b), between(from.a, to.a)};
+}
+
 inline constexpr Color white = grey(255);
 inline constexpr Color black = grey(0);
 inline constexpr Color transparent = grey(0, 0);

@@ -1,6 +1,7 @@
 // Points and boxes, in content pixels with y growing downward. Angles are degrees, clockwise.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +20,7 @@ struct Vec2 {
 };
 
 inline float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+inline Vec2 rounded(Vec2 v) { return {std::round(v.x), std::round(v.y)}; }
 inline bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 constexpr float toRadians(float degrees) { return static_cast<float>(degrees * std::numbers::pi / 180); }
@@ -34,7 +36,11 @@ struct Box {
   static constexpr Box around(Vec2 centre, Vec2 size) {
     return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
   }
+  static constexpr Box between(Vec2 topLeft, Vec2 bottomRight) {
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+  }
 
+  constexpr bool isEmpty() const { return !(width > 0 && height > 0); }
   constexpr float right() const { return left + width; }
   constexpr float bottom() const { return top + height; }
   constexpr Vec2 size() const { return {width, height}; }
@@ -48,5 +54,18 @@ struct Box {
 
   friend constexpr bool operator==(const Box&, const Box&) = default;
 };
+
+// Empty where the two do not overlap.
+constexpr Box intersection(const Box& a, const Box& b) {
+  return Box::between({std::max(a.left, b.left), std::max(a.top, b.top)},
+                      {std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())});
+}
+
+// The smallest box around both. An empty box counts for nothing.
+constexpr Box enclosure(const Box& a, const Box& b) {
+  if (a.isEmpty() || b.isEmpty()) return a.isEmpty() ? b : a;
+  return Box::between({std::min(a.left, b.left), std::min(a.top, b.top)},
+                      {std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())});
+}
 
 }  // namespace engine

@@ -86,23 +86,23 @@ Bitmap Bitmap::halved() const {
   return half;
 }
 
-// Filtering reaches one pixel far. Spreading along the rows and then along the columns covers the
-// corners too, in two quick passes.
+// Filtering reaches only one pixel far, and so does this.
 void Bitmap::bleed() {
-  const auto isBlank = [](Pixel pixel) { return (pixel.r | pixel.g | pixel.b | pixel.a) == 0; };
-  const auto spread = [&](Pixel& one, Pixel& other) {
-    if (isBlank(one) == isBlank(other)) return;
-    const Pixel source = isBlank(one) ? other : one;
-    (isBlank(one) ? one : other) = {source.b, source.g, source.r, 0};
-  };
-  for (Pixel& pixel : pixels_) {
-    if (pixel.a == 0) pixel = {};
-  }
   for (int y = 0; y < height_; ++y) {
-    for (int x = 1; x < width_; ++x) spread(at(x - 1, y), at(x, y));
-  }
-  for (int y = 1; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) spread(at(x, y - 1), at(x, y));
+    const std::array rows{&at(0, std::max(y - 1, 0)), &at(0, y), &at(0, std::min(y + 1, height_ - 1))};
+    const auto hasInk = [&](int x) { return (rows[0][x].a | rows[1][x].a | rows[2][x].a) != 0; };
+    for (int x = 0; x < width_; ++x) {
+      if (rows[1][x].a != 0) continue;
+      const int left = std::max(x - 1, 0);
+      const int right = std::min(x + 1, width_ - 1);
+      if (!hasInk(left) && !hasInk(x) && !hasInk(right)) continue;
+      Mixture mixture;
+      for (const Pixel* row : rows) {
+        for (const int column : {left, x, right}) mixture.add(row[column]);
+      }
+      rows[1][x] = mixture.mean();
+      rows[1][x].a = 0;
+    }
   }
 }
 

@@ -1,0 +1,122 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// In pixels. Below these, the work that is saved is less than the work of saving it.
+constexpr float smallestUnblendedArea = 32 * 32;
+constexpr float smallestCutArea = 64 * 64;
+
+float areaOf(const Box& box) { return box.width * box.height; }
+
+Box widenedToPixels(const Box& box) {
+  return Box::between({std::floor(box.left), std::floor(box.top)},
+                      {std::ceil(box.right()), std::ceil(box.bottom())});
+}
+
+Box narrowedToPixels(const Box& box) {
+  return Box::between({std::ceil(box.left), std::ceil(box.top)},
+                      {std::floor(box.right()), std::floor(box.bottom())});
+}
+
+bool isUprightBox(const Quad& quad) {
+  const auto [a, b, c, d] = std::array{quad[0].at, quad[1].at, quad[2].at, quad[3].at};
+  return (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+         (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+}
+
+// What is left of `box` above, below, left and right of a hole in it.
+std::array<Box, 4> around(const Box& hole, const Box& box) {
+  return {Box::between({box.left, box.top}, {box.right(), hole.top}),
+          Box::between({box.left, hole.bottom()}, {box.right(), box.bottom()}),
+          Box::between({box.left, hole.top}, {hole.left, hole.bottom()}),
+          Box::between({hole.right(), hole.top}, {box.right(), hole.bottom()})};
+}
+
+SDL_Vertex toSdl(const Vertex& vertex) {
+  const auto within = [](float value, float most) {
+    return value > 0 ? std::min(value, most) : 0;
+  };  // or NaN
+  const auto channel = [&](float level) { return static_cast<Uint8>(within(level + 0.5f, 255)); };
+  const Color color = vertex.color;
+  return {{vertex.at.x, vertex.at.y},
+          {channel(color.r), channel(color.g), channel(color.b), channel(color.a)},
+          {within(vertex.inTexture.x, 1), within(vertex.inTexture.y, 1)}};
+}
+
+}  // namespace
+
+void DrawList::reset(const Box& clip) {
+  clip_ = clip;
+  pieces_.clear();
+  covers_.clear();
+}
+
+void DrawList::add(const Quad& quad, SDL_Texture* texture, SDL_BlendMode blending) {
+  if (!std::ranges::all_of(quad, isFinite, &Vertex::at)) return;
+  const Box bounds = intersection(boundsOf(quad), clip_);
+  if (bounds.isEmpty()) return;
+
+  if (blending == SDL_BLENDMODE_NONE) {
+    if (areaOf(bounds) < smallestUnblendedArea) blending = SDL_BLENDMODE_BLEND;  // and stays in its batch
+    if (areaOf(bounds) >= smallestCutArea && isUprightBox(quad)) {
+      covers_.push_back({narrowedToPixels(bounds), pieces_.size()});
+    }
+  }
+  pieces_.push_back({quad, widenedToPixels(bounds), {texture, blending}});
+}
+
+void DrawList::submit(SDL_Renderer& device) {
+  Style style;
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const Piece& piece = pieces_[i];
+    findUncoveredParts(i);
+    if (uncovered_.empty()) continue;
+    if (piece.style != style) flush(device, std::exchange(style, piece.style));
+    for (const Box& part : uncovered_) batch(ClippedQuad(piece.quad, part).corners());
+  }
+  flush(device, style);
+}
+
+void DrawList::findUncoveredParts(std::size_t piece) {
+  uncovered_.assign(1, pieces_[piece].bounds);
+  for (auto cover = covers_.rbegin(); cover != covers_.rend() && cover->piece > piece; ++cover) {
+    for (std::size_t i = uncovered_.size(); i-- > 0;) {
+      const Box part = uncovered_[i];
+      const Box hole = intersection(part, cover->box);
+      if (hole.isEmpty() || (hole != part && areaOf(hole) < smallestCutArea)) continue;
+      uncovered_[i] = uncovered_.back();
+      uncovered_.pop_back();
+      for (const Box& rest : around(hole, part)) {
+        if (!rest.isEmpty()) uncovered_.push_back(rest);
+      }
+    }
+  }
+}
+
+void DrawList::batch(std::span<const Vertex> outline) {
+  const int first = static_cast<int>(vertices_.size());
+  for (const Vertex& corner : outline) vertices_.push_back(toSdl(corner));
+  for (int last = first + 2; last < static_cast<int>(vertices_.size()); ++last) {
+    indices_.insert(indices_.end(), {first, last - 1, last});
+  }
+}
+
+void DrawList::flush(SDL_Renderer& device, const Style& style) {
+  if (!indices_.empty()) {
+    if (style.texture) {
+      SDL_SetTextureBlendMode(style.texture, style.blending);
+    } else {
+      SDL_SetRenderDrawBlendMode(&device, style.blending);
+    }
+    SDL_RenderGeometry(&device, style.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace engine

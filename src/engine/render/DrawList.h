@@ -1,0 +1,54 @@
+// One frame's quads, from back to front. Without a graphics card a frame costs what its pixels
+// cost, so the list is looked over as a whole and nothing is sent that something opaque would hide.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/Quad.h"
+
+namespace engine {
+
+class DrawList {
+ public:
+  // Starts afresh. Nothing is drawn outside `clip`, which lies on whole pixels.
+  void reset(const Box& clip);
+  const Box& clip() const { return clip_; }
+
+  // SDL_BLENDMODE_NONE promises that the quad is opaque. The texture may be null.
+  void add(const Quad& quad, SDL_Texture* texture, SDL_BlendMode blending);
+  void submit(SDL_Renderer& device);
+
+ private:
+  struct Style {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+
+    friend bool operator==(const Style&, const Style&) = default;
+  };
+  struct Piece {
+    Quad quad;
+    Box bounds;  // clipped, and widened to whole pixels
+    Style style;
+  };
+  // A box in which a piece hides all that came before it.
+  struct Cover {
+    Box box;
+    std::size_t piece;
+  };
+
+  void findUncoveredParts(std::size_t piece);
+  void batch(std::span<const Vertex> outline);
+  void flush(SDL_Renderer& device, const Style& style);
+
+  Box clip_;
+  std::vector<Piece> pieces_;
+  std::vector<Cover> covers_;
+  // Kept from frame to frame for their memory.
+  std::vector<Box> uncovered_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/render/InkMap.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int tileSize = 16;
+constexpr int faintestHardBorder = 96;
+
+enum class Ink { none, some, opaque };
+
+Ink inkOfTile(const Bitmap& bitmap, int left, int top) {
+  const int right = std::min(left + tileSize + 1, bitmap.width());
+  const int bottom = std::min(top + tileSize + 1, bitmap.height());
+  std::uint8_t any = 0;
+  std::uint8_t all = 255;
+  for (int y = std::max(top - 1, 0); y < bottom; ++y) {
+    for (int x = std::max(left - 1, 0); x < right; ++x) {
+      any |= bitmap.at(x, y).a;
+      all &= bitmap.at(x, y).a;
+    }
+    if (any != 0 && all != 255) return Ink::some;
+  }
+  return any == 0 ? Ink::none : Ink::opaque;
+}
+
+// In pixels. Like tiles join along a row, and a row's run joins an equal one above it.
+std::vector<InkMap::Patch> patchesOf(const Bitmap& bitmap) {
+  std::vector<InkMap::Patch> patches;
+  const auto addRun = [&](int left, int right, int top, Ink ink) {
+    const Box run = intersection(
+        {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left), tileSize},
+        Box::between({}, bitmap.size()));
+    const bool opaque = ink == Ink::opaque;
+    const auto above = std::ranges::find_if(patches, [&](const InkMap::Patch& patch) {
+      return patch.opaque == opaque && patch.box.bottom() == run.top && patch.box.left == run.left &&
+             patch.box.width == run.width;
+    });
+    if (above != patches.end()) {
+      above->box.height += run.height;
+    } else {
+      patches.push_back({run, opaque});
+    }
+  };
+  for (int top = 0; top < bitmap.height(); top += tileSize) {
+    int start = 0;
+    Ink run = Ink::none;
+    for (int left = 0; left < bitmap.width() + tileSize; left += tileSize) {
+      const Ink ink = left < bitmap.width() ? inkOfTile(bitmap, left, top) : Ink::none;
+      if (ink == run) continue;
+      if (run != Ink::none) addRun(start, left, top, run);
+      start = left;
+      run = ink;
+    }
+  }
+  return patches;
+}
+
+bool hasHardBorder(const Bitmap& bitmap) {
+  const auto isHard = [&](int x, int y) { return bitmap.at(x, y).a >= faintestHardBorder; };
+  for (int x = 0; x < bitmap.width(); ++x) {
+    if (isHard(x, 0) || isHard(x, bitmap.height() - 1)) return true;
+  }
+  for (int y = 0; y < bitmap.height(); ++y) {
+    if (isHard(0, y) || isHard(bitmap.width() - 1, y)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+InkMap InkMap::of(const Bitmap& bitmap) {
+  InkMap map{.patches = patchesOf(bitmap), .hasHardBorder = engine::hasHardBorder(bitmap)};
+  const Vec2 size = bitmap.size();
+  for (Patch& patch : map.patches) {
+    const Box pixels = patch.box;
+    patch.box = Box::between({pixels.left / size.x, pixels.top / size.y},
+                             {pixels.right() / size.x, pixels.bottom() / size.y});
+    map.bounds = enclosure(map.bounds, patch.box);
+  }
+  std::ranges::stable_partition(map.patches, &Patch::opaque);  // two batches
+  return map;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// The textures of the pictures. Each picture is a ladder of copies, every one half the size of the
+// one before: its "@2x" file, its plain file, and halvings of that. A copy is made when first drawn.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/Assets.h"
+#include "engine/render/InkMap.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class PictureCache {
+ public:
+  struct Copy {
+    Texture texture{};
+    InkMap ink{};
+  };
+
+  PictureCache(SDL_Renderer& device, Assets& assets) : device_(device), assets_(assets) {}
+
+  // The smallest copy that is sharp at this size on screen.
+  const Copy& copyFor(const std::string& file, Vec2 pixels);
+
+ private:
+  Bitmap load(const std::string& file, int halvings) const;
+
+  SDL_Renderer& device_;
+  Assets& assets_;
+  std::map<std::string, std::map<int, Copy>> copies_;  // by file, then by halvings of the plain one
+};
+
+}  // namespace engine

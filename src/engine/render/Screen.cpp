@@ -1,0 +1,41 @@
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+SDL_Window* openWindow(const Screen::Spec& spec) {
+  const auto open = [&](Uint32 flags) {
+    return SDL_CreateWindow(spec.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
+                            spec.height, spec.windowFlags | flags);
+  };
+  // Asked for OpenGL only afterwards, SDL would close the window and open another.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_Window* window = open(SDL_WINDOW_OPENGL);
+  return window ? window : open(0);
+}
+
+}  // namespace
+
+Screen::Screen(const Spec& spec) : window_(openWindow(spec)) {
+  if (!window_) throw std::runtime_error(SDL_GetError());
+  device_.reset(SDL_CreateRenderer(window_.get(), -1, spec.waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
+  if (!device_) throw std::runtime_error(SDL_GetError());
+}
+
+Bitmap Screen::capture() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(device_.get(), &width, &height);
+  Bitmap bitmap(width, height);
+  if (SDL_RenderReadPixels(device_.get(), nullptr, SDL_PIXELFORMAT_BGRA32, bitmap.data(), bitmap.pitch()) !=
+      0) {
+    throw std::runtime_error(SDL_GetError());
+  }
+  // The screen has no alpha worth reading.
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) bitmap.at(x, y).a = 255;
+  }
+  return bitmap;
+}
+
+}  // namespace engine
