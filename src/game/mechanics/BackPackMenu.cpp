@@ -1,0 +1,126 @@
+#include "game/mechanics/BackPackMenu.h"
+
+#include <string>
+
+#include "engine/widgets/PushButton.h"
+#include "game/mechanics/FadeAway.h"
+#include "game/mechanics/Shade.h"
+#include "game/mechanics/TextGradients.h"
+
+namespace game {
+namespace {
+
+constexpr int cellCount = 9;
+constexpr int columns = 3;
+constexpr Vec2 iconOffset{0, -5};
+constexpr Vec2 labelOffset{0, 7};
+
+// Left, right and middle, in the order they are drawn.
+using PelletTints = std::array<Color, 3>;
+constexpr Color yellow{255, 255, 0};
+constexpr PelletTints greyPellets{grey(150), grey(150), grey(150)};
+constexpr PelletTints fieryPellets{{{155, 5, 0}, {255, 155, 0}, {255, 255, 20}}};
+constexpr PelletTints brightPellets{{{0, 220, 255}, {255, 85, 0}, yellow}};
+constexpr float pelletSpacing = 20;
+
+constexpr BallKind kindIn(int cell) { return static_cast<BallKind>(cell + 1); }
+
+constexpr Vec2 centreOf(int cell) {
+  const int row = cell / columns;
+  return {150 + 100 * static_cast<float>(cell % columns), 120 + 60 * static_cast<float>(row)};
+}
+
+void addIcon(Group& group, BallKind kind, Vec2 at, const BackPackMenu::Look& look) {
+  const auto ball = [&](std::string_view file, float side, Color tint = white, float shift = 0) -> Image& {
+    return group.add<Image>({.file = file, .size = {side, side}, .at = at + Vec2{shift, 0}, .tint = tint});
+  };
+  const auto pellets = [&](std::string_view file, float side, const PelletTints& tints, float spacing) {
+    ball(file, side, tints[0], -spacing);
+    ball(file, side, tints[1], spacing);
+    ball(file, side, tints[2]);
+  };
+  switch (kind) {
+    case BallKind::hammer: break;
+    case BallKind::normalBall: ball("Ball.png", 20, white, -2); break;
+    case BallKind::ironBall: ball("ironBall.png", 27); break;
+    case BallKind::grenadeBall: ball("grenade.png", 20); break;
+    case BallKind::painShot: pellets("Ball.png", 8, greyPellets, look.painShotSpacing); break;
+    case BallKind::grenadeShotGunBall: pellets("grenade.png", 13, fieryPellets, pelletSpacing); break;
+    case BallKind::bouncyBall: ball(look.bouncyFile, 20, yellow); break;
+    case BallKind::bouncyShotGunBall: pellets(look.bouncyFile, 13, brightPellets, pelletSpacing); break;
+    case BallKind::ironShotGunBall: pellets("ironBall.png", 18, brightPellets, pelletSpacing); break;
+    case BallKind::lazerBall:
+      ball("Ball.png", 12, {5, 244, 121}).setAlpha(0.5f);
+      ball("orb.png", 21, {5, 184, 211, 155});
+      break;
+  }
+}
+
+}  // namespace
+
+void BackPackMenu::openBackPack() {
+  scope_.sounds.play("click.wav");
+  if (isOpen()) return close();
+  open();
+}
+
+void BackPackMenu::close() {
+  safeRemove(backPackGroup_);
+  halt_.reset();
+}
+
+void BackPackMenu::open() {
+  halt_ = state_.halt();
+  Group& group = parent_.addGroup();
+  backPackGroup_ = group;
+  group.setX(look_.x);
+  addShade(group, 0.8f);
+
+  for (int cell = 0; cell < cellCount; ++cell) {
+    const std::string id = std::to_string(cell + 1);
+    group.add<PushButton>(
+        {.id = id, .file = "sg.png", .size = {110, 60}, .at = centreOf(cell), .alpha = 0.8f},
+        [this, cell] { selectBall(kindIn(cell)); });
+  }
+  for (int cell = 0; cell < cellCount; ++cell) {
+    addIcon(group, kindIn(cell), centreOf(cell) + iconOffset, look_);
+    const Label& label = look_.labels[static_cast<std::size_t>(cell)];
+    group.add<Text>({.text = label.text,
+                     .font = look_.font,
+                     .size = 10,
+                     .at = label.topLeft.value_or(centreOf(cell) + labelOffset),
+                     .anchor = label.topLeft ? Anchor::topLeft : Anchor::topCentre,
+                     .fill = grey(5),
+                     .embossed = true});
+  }
+  for (int cell = 0; cell < cellCount; ++cell) {
+    if (isUnlocked(kindIn(cell)) != false) continue;
+    group.add<Image>(
+        {.file = "sgb.png", .size = {132, 45}, .at = centreOf(cell) + iconOffset, .tint = look_.lockTint});
+  }
+}
+
+void BackPackMenu::selectBall(BallKind kind) {
+  scope_.sounds.play("click.wav");
+  if (isUnlocked(kind) == true) {
+    state_.kind = kind;
+  } else {
+    auto& lockedMessage = hudGroup_.add<Text>({.text = "This item is locked…",
+                                               .font = look_.font,
+                                               .size = 30,
+                                               .at = screenCentre,
+                                               .fill = greenGradient});
+    fadeAway(scope_.tweens, lockedMessage, {.yScale = 0}, 1500ms, Ease::inOutExpo);
+  }
+  close();
+}
+
+// A kind whose key is missing carries no plate, and yet cannot be chosen.
+std::optional<bool> BackPackMenu::isUnlocked(BallKind kind) const {
+  if (kind == BallKind::normalBall) return true;
+  // The keys stand in the order of the kinds, from the iron ball on.
+  return settings_.*
+         unlockKeys.at(static_cast<std::size_t>(kind) - static_cast<std::size_t>(BallKind::ironBall));
+}
+
+}  // namespace game

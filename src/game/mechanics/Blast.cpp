@@ -1,0 +1,94 @@
+#include "game/mechanics/Blast.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/display/Shapes.h"
+#include "engine/physics/Body.h"
+#include "game/mechanics/ExplosionParticles.h"
+
+namespace game {
+namespace {
+
+struct BlastCircle {
+  bool inner = true;
+  Vec2 side{};  // of the explosion's point
+  float parkedX = 400;
+};
+
+constexpr auto blastCircles = std::to_array<BlastCircle>({
+    {.side = {1, 1}, .parkedX = 100},
+    {.side = {-1, 1}, .parkedX = 200},
+    {.side = {1, -1}, .parkedX = 300},
+    {.side = {-1, -1}},
+    {.inner = false, .side = {1, 1}},
+    {.inner = false, .side = {-1, 1}},
+    {.inner = false, .side = {1, -1}},
+    {.inner = false, .side = {-1, -1}},
+});
+
+constexpr float parkedY = 1100;
+constexpr float innerRadius = 20;
+constexpr float outerRadius = 30;
+constexpr Vec2 outerReach{5, 75};
+constexpr float circleForce = 550;
+// The inner circles are driven away from the point, the outer ones back across it.
+constexpr Vec2 innerForce{circleForce, 5 * circleForce};
+constexpr Vec2 outerForce{circleForce, -5 * circleForce};
+constexpr Duration flightTime = 100ms;
+
+constexpr Vec2 mirrored(Vec2 v, Vec2 side) { return {v.x * side.x, v.y * side.y}; }
+
+}  // namespace
+
+Blast::Blast(Scope& scope, Group& worldGroup, const Rules& rules)
+    : scope_(scope), worldGroup_(worldGroup), rules_(rules), emitter_(scope, explosionEmissions) {
+  parkNewCircles();
+}
+
+void Blast::parkNewCircles() {
+  circles_.clear();
+  for (const BlastCircle& spec : blastCircles) {
+    auto& circle = worldGroup_.add<Circle>({.at = {spec.parkedX, parkedY},
+                                            .radius = spec.inner ? innerRadius : outerRadius,
+                                            .fill = transparent});
+    scope_.physics.addBody(circle, {.type = BodyType::fixed,
+                                    .material = rules_.material,
+                                    .radius = spec.inner ? rules_.innerBodyRadius : rules_.outerBodyRadius});
+    circles_.push_back(&circle);
+  }
+  switchOff();
+}
+
+void Blast::blowUp(Vec2 at, float reach) {
+  emitter_.start(worldGroup_, at);
+  scope_.sounds.play("EXP.wav");
+  pending_ = {at, reach};
+}
+
+// The flight is counted in physics steps, so a blast during a pause strikes once play goes on.
+void Blast::update() {
+  if (const auto explosion = std::exchange(pending_, std::nullopt)) fire(*explosion);
+  if (stepsLeft_ && scope_.physics.isRunning() && (*stepsLeft_)-- == 0) switchOff();
+}
+
+void Blast::fire(const Explosion& explosion) {
+  const Vec2 innerReach{explosion.reach, explosion.reach};
+  for (std::size_t i = 0; i < blastCircles.size(); ++i) {
+    const BlastCircle& spec = blastCircles[i];
+    circles_[i]->setPosition(explosion.at + mirrored(spec.inner ? innerReach : outerReach, spec.side));
+    Body& body = *circles_[i]->body();
+    body.setActive(true);
+    body.setType(BodyType::dynamic);
+    body.stop();
+    body.applyForce(mirrored(spec.inner ? innerForce : outerForce, spec.side));
+  }
+  stepsLeft_ = framesIn(flightTime);
+}
+
+void Blast::switchOff() {
+  for (Node* circle : circles_) circle->body()->setActive(false);
+  stepsLeft_.reset();
+}
+
+}  // namespace game

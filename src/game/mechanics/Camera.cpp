@@ -1,0 +1,78 @@
+#include "game/mechanics/Camera.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr std::array parallaxFactors{0.4f, 0.3f, 0.2f, 0.1f};
+constexpr float minScale = 0.3f;
+constexpr float maxScale = 2.3f;
+constexpr Duration stepTime = 100ms;
+
+}  // namespace
+
+Camera::Camera(Scope& scope, Group& parent, const PlayState& state, const Rules& rules)
+    : scope_(scope), state_(state), rules_(rules) {
+  std::generate(layers_.rbegin(), layers_.rend(), [&parent] { return &parent.addGroup(); });
+  worldGroup_ = &parent.addGroup();
+}
+
+Reply Camera::moveCamera(const Touch& touch) {
+  if (touch.isOver()) endDrag();
+  if (touch.began()) {
+    endDrag();
+    if (state_.panEnabled) drag_ = {touch.finger, touch.start, touch.position - worldGroup_->position()};
+  }
+  // A drag takes no focus, so it may have ended unheard over something else: its start tells it from
+  // a later touch of the same finger.
+  const bool isTheDrag = drag_ && drag_->finger == touch.finger && drag_->start == touch.start;
+  if (touch.moved() && isTheDrag && (state_.panEnabled || !rules_.dragNeedsPanEnabled))
+    dragTo(touch.position - drag_->grip);
+  return Reply::take;
+}
+
+void Camera::dragTo(Vec2 wished) {
+  const CameraBounds& bounds = rules_.cameraBounds;
+  const Vec2 position{std::clamp(wished.x, contentSize.x - bounds.XMax, bounds.XMin),
+                      std::clamp(wished.y, contentSize.y - bounds.YMax, bounds.YMin)};
+  worldGroup_->setPosition(position);
+  for (std::size_t i = 0; i < layers_.size(); ++i)
+    layers_[i]->setPosition(Vec2{position.x, position.y * rules_.verticalParallax} * parallaxFactors[i]);
+}
+
+void Camera::glide(const CameraMove& move) {
+  scope_.tweens.to(*worldGroup_, {.position = move.position, .scale = move.scale}, move.time);
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    TweenTarget target;
+    if (move.position && move.layersFollow) target.position = *move.position * parallaxFactors[i];
+    if (move.layerScales) target.scale = (*move.layerScales)[i];
+    scope_.tweens.to(*layers_[i], target, move.time);
+  }
+}
+
+void Camera::toggleZoom() {
+  zoomState = zoomState == ZoomState::in ? ZoomState::out : ZoomState::in;
+  glide(zoomState == ZoomState::in ? rules_.closeView : rules_.wideView);
+}
+
+bool Camera::zoomStep(ZoomStep step) {
+  const float scale = worldGroup_->scale().x;
+  if (step == ZoomStep::in ? scale >= maxScale : scale <= minScale) return false;
+
+  const auto sign = static_cast<float>(step);
+  const Vec2 position = worldGroup_->position();
+  TweenTarget target{.scale = scale + sign * rules_.stepScale};
+  if (rules_.stepShift != Vec2{}) target.position = position + rules_.stepShift * sign;
+  scope_.tweens.to(*worldGroup_, target, stepTime);
+
+  // The layers go to their share of where the world is now, and so trail it by one step.
+  for (std::size_t i = 0; rules_.stepLayerScale && i < layers_.size(); ++i) {
+    const float layerScale = layers_[i]->scale().x + sign * *rules_.stepLayerScale;
+    scope_.tweens.to(*layers_[i], {.position = position * parallaxFactors[i], .scale = layerScale}, stepTime);
+  }
+  scope_.sounds.play("resize.wav");
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/mechanics/LaserTrail.h"
+
+#include <utility>
+
+#include "engine/display/Shapes.h"
+#include "game/mechanics/FadeAway.h"
+
+namespace game {
+namespace {
+
+constexpr Duration fadeTime = 1110ms;
+constexpr float jointRadius = 6;
+constexpr float jointAlpha = 0.2f;
+
+}  // namespace
+
+void LaserTrail::follow(Node& ball) {
+  for (Node* piece : std::exchange(path_, {})) fadeAway(tweens_, *piece, {}, fadeTime);
+  lastLaser_ = ball;
+  lastPoint_ = ball.position();
+}
+
+void LaserTrail::update() {
+  if (state_.kind != BallKind::lazerBall || !lastLaser_) return;
+
+  const Vec2 point = lastLaser_->position();
+  Group& piece = addPiece(point, std::exchange(lastPoint_, point));
+  if (!rules_.standingPieces) return fadeAway(tweens_, piece, {}, fadeTime);
+
+  path_.push_back(&piece);
+  if (path_.size() > *rules_.standingPieces) {
+    path_.front()->remove();
+    path_.pop_front();
+  }
+}
+
+Group& LaserTrail::addPiece(Vec2 from, Vec2 to) {
+  const Colors colors =
+      state_.ballsLeft == 0 ? rules_.outOfAmmoColors.value_or(rules_.colors) : rules_.colors;
+  Group& piece = worldGroup_.addGroup();
+  piece.add<Line>({.from = from, .to = to, .stroke = {.color = colors.segment, .width = rules_.width}});
+  piece.add<Circle>({.at = from, .radius = jointRadius, .fill = colors.joint, .alpha = jointAlpha});
+  return piece;
+}
+
+}  // namespace game

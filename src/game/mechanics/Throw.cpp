@@ -1,0 +1,126 @@
+#include "game/mechanics/Throw.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/display/Text.h"
+#include "game/mechanics/FadeAway.h"
+#include "game/mechanics/TextGradients.h"
+
+namespace game {
+namespace {
+
+constexpr int holdingFrame = 2;
+constexpr int releasingFrame = 3;
+constexpr int waitingFrame = 5;
+constexpr Duration followThroughDelay = 300ms;
+constexpr float maxForce = 300;
+
+// Where a recalled hammer ends, as seen from the pitcher.
+struct HammerRest {
+  Vec2 offset{};
+  float rotation = 0;
+};
+constexpr HammerRest inHisHand{.offset = {-9, -25}, .rotation = 225};
+constexpr HammerRest atHisFeet{.offset = {14, -10}};
+constexpr Duration recallTime = 500ms;
+
+}  // namespace
+
+Throw::Throw(Scope& scope, Group& hudGroup, PlayState& state, Pitcher& pitcher, Balls& balls,
+             const Rules& rules, Action ballUsed)
+    : scope_(scope),
+      hudGroup_(hudGroup),
+      state_(state),
+      pitcher_(pitcher),
+      balls_(balls),
+      rules_(rules),
+      ballUsed_(std::move(ballUsed)) {
+  pitcher.touchCircle.onTouch([this](const Touch& touch) { return throwTouch(touch); });
+}
+
+Reply Throw::throwTouch(const Touch& touch) {
+  if (state_.throwEnabled) pitcher_.aim(touch.drag());
+  if (touch.began() && state_.mayThrow()) begin(touch);
+  if (touch.moved()) pitcher_.faceAgainst(touch.drag());
+  if (touch.isOver()) release(touch);
+  return Reply::take;
+}
+
+void Throw::dropAim() {
+  aimingFinger_.reset();
+  scope_.input.releaseFocus();
+  pitcher_.hideAim();
+}
+
+void Throw::interrupt() {
+  dropAim();
+  safeCancel(recall_);
+  safeRemove(noAmmoText_);
+}
+
+void Throw::begin(const Touch& touch) {
+  state_.panEnabled = false;
+  if (thrownHammer_ && !recall_.isPending()) recallHammer();
+  cancelFollowThrough();
+  if (state_.ballsLeft == 0) return showNoAmmo();
+
+  aimingFinger_ = touch.finger;
+  scope_.input.setFocus(pitcher_.touchCircle);
+  state_.panEnabled = rules_.pansWhileAiming;
+  pitcher_.figure.stopAtFrame(ballInHand() ? holdingFrame : waitingFrame);
+  pitcher_.showAim();
+}
+
+void Throw::release(const Touch& touch) {
+  const bool accepted = std::exchange(aimingFinger_, std::nullopt) == touch.finger && state_.mayThrow();
+  // On purpose, letting go before the hammer is back does nothing at all: the aim and the focus stay,
+  // so the next touch anywhere is a throw.
+  if (accepted && !ballInHand()) return;
+
+  if (ballInHand() && state_.isRunning()) state_.panEnabled = true;
+  dropAim();
+  if (accepted) launch(touch);
+}
+
+void Throw::launch(const Touch& touch) {
+  --state_.ballsLeft;
+  ballUsed_();
+  pitcher_.resetArrow();
+  pitcher_.figure.stopAtFrame(releasingFrame);
+  scope_.sounds.play("throw.wav");
+
+  // Two quirks that give the throw its feel: the force is capped only rightward and downward, and the
+  // finger's place on the screen is taken for a point of the world, which sets the ball spinning.
+  const Vec2 pull = -touch.drag() * rules_.forcePerPixel;
+  Node& ball = balls_.launch({.from = pitcher_.hand(),
+                              .force = {std::min(pull.x, maxForce), std::min(pull.y, maxForce)},
+                              .pushedAt = touch.position});
+  if (rules_.recallsHammer && state_.kind == BallKind::hammer) thrownHammer_ = ball;
+
+  pitcherRestartTimer_ = scope_.timers.after(
+      followThroughDelay, [this] { pitcher_.figure.stopAtFrame(rules_.followThroughFrame); });
+}
+
+void Throw::recallHammer() {
+  scope_.sounds.play("hammer.wav");
+  const bool throwsAgain = state_.ballsLeft > 0;
+  const HammerRest& rest = throwsAgain ? inHisHand : atHisFeet;
+  const TweenTarget home{.position = pitcher_.figure.position() + rest.offset, .rotation = rest.rotation};
+  recall_ = scope_.tweens.to(*thrownHammer_, home, recallTime, Ease::inExpo, [this, throwsAgain] {
+    scope_.sounds.play("hammer_reset.wav");
+    if (!throwsAgain) return;
+    thrownHammer_->remove();
+    pitcher_.figure.stopAtFrame(holdingFrame);
+  });
+}
+
+void Throw::showNoAmmo() {
+  if (noAmmoText_) return;
+  noAmmoText_ = hudGroup_.add<Text>(
+      {.text = "No Ammo...", .font = rules_.noAmmoFont, .size = 40, .at = {240, 100}, .fill = redGradient});
+  fadeAway(scope_.tweens, *noAmmoText_, {.xScale = 2.1f, .yScale = 0.1f}, 500ms, Ease::inExpo);
+  state_.panEnabled = true;
+}
+
+}  // namespace game
