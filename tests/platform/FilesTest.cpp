@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <sstream>
+
+#include "engine/core/Random.h"
+#include "harness/TemporaryDirectory.h"
+#include "platform/Files.h"
+
+namespace platform {
+namespace {
+
+// While it lasts, a write beyond a file's first bytes fails, as on a full disk. It binds root too.
+class FullDisk {
+ public:
+  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &limit_);
+    const rlimit tiny{.rlim_cur = 4, .rlim_max = limit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &limit_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  void (*handler_)(int);
+  rlimit limit_{};
+};
+
+TEST(Files, AFailedWriteSaysSoAndLeavesTheOldContentAlone) {
+  const harness::TemporaryDirectory home;
+  std::ostringstream lines;
+  Console console(lines);
+  Files files({.documents = home.path()}, console);
+  ASSERT_TRUE(files.write(Directory::documents, "best", "old"));
+
+  bool written = true;
+  {
+    const FullDisk fullDisk;
+    written = files.write(Directory::documents, "best", "new and longer");
+  }
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(files.read(Directory::documents, "best"), "old");
+  EXPECT_THAT(lines.str(), testing::HasSubstr("could not write best"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
+}
+
+// --gtest_repeat=20 makes it a thousand kills.
+TEST(Files, AProcessKilledWhileItSavesLeavesTheOldContentOrTheNew) {
+  const harness::TemporaryDirectory home;
+  const std::filesystem::path file = home.path() / "stage";
+  const std::array contents{std::string(70'000, 'a'), std::string(9'000, 'b')};
+  ASSERT_FALSE(replaceFile(file, contents[0]));
+  engine::Random random(static_cast<std::uint64_t>(testing::UnitTest::GetInstance()->random_seed()));
+
+  for (int kill = 0; kill < 50; ++kill) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    for (std::size_t turn = 1; saver == 0; ++turn) replaceFile(file, contents.at(turn % 2));
+    usleep(static_cast<useconds_t>(random.between(0, 8000)));
+    ::kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    const std::optional<std::string> found = readFile(file);
+    ASSERT_TRUE(found == contents[0] || found == contents[1]);
+  }
+}
+
+}  // namespace
+}  // namespace platform
