@@ -81,7 +81,8 @@ Deed readExpect(Words& words) {
   const std::string wanted = words.word();
   return [=](HeadlessGame& game) {
     const Json found = stateOf(game).value(key, Json());
-    if (found.is_null() || (found != wanted && found != Json::parse(wanted, nullptr, false))) {
+    const bool holds = found == wanted || (!found.is_null() && found == Json::parse(wanted, nullptr, false));
+    if (!holds) {
       throw std::runtime_error(fmt::format("expected {} to be {}, but it is {}", key, wanted, found.dump()));
     }
   };
