@@ -18,7 +18,7 @@ HeadlessGame::HeadlessGame(const Options& options)
       assets_(engine::Resources(resourceDirectory()), game::fontCatalogue),
       audio_(engine::Resources(resourceDirectory()), calls_),
       engine_(game::contentSize, assets_, audio_, options.seed),
-      outside_(calls_),
+      outside_(calls_, engine_, files_, options_.system),
       game_(engine_, {.files = files_,
                       .console = console_,
                       .services = outside_.services(),

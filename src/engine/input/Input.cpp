@@ -70,6 +70,12 @@ void Input::cancelAll() {
   }
 }
 
+void Input::cancelSceneTouches() {
+  for (const auto& [finger, state] : std::map(fingers_)) {
+    if (!state.inOverlay) send(Touch::Phase::cancelled, finger, state.position);
+  }
+}
+
 void Input::forgetScene() {
   for (auto& [id, finger] : fingers_) {
     if (!finger.inOverlay) finger.keeper = Ref<Node>();

@@ -21,6 +21,8 @@ class Input {
   void send(Touch::Phase phase, int finger, Vec2 position);
   // Cancels every touch in progress, as when the window is lost.
   void cancelAll();
+  // The same for those that the overlay did not take, as when it covers the scene.
+  void cancelSceneTouches();
   void advanceFrame() { ++frame_; }
   // The touches in progress belonged to a scene that is gone: the next scene hears nothing of them.
   void forgetScene();
