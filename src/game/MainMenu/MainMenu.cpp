@@ -1,14 +1,53 @@
 #include "game/MainMenu/MainMenu.h"
 
-#include "game/shell/Settings.h"
+#include "game/MainMenu/Background.h"
+#include "game/MainMenu/FirstRun.h"
+#include "game/MainMenu/HiddenTricks.h"
+#include "game/MainMenu/Intro.h"
+#include "game/MainMenu/StagePageStrip.h"
+#include "game/mechanics/Banners.h"
+#include "game/shell/LoadModule/TransitScene.h"
 
 namespace game {
 
-MainMenu::MainMenu(Scope& /*scope*/, const Context& context) {
-  Settings settings(context.loadsave);
-  if (settings.loadSettings()) return;
-  settings.adopt(firstRunRecord());
-  settings.saveSettings();
+MainMenu::MainMenu(Scope& scope, const Context& context)
+    : scope_(scope),
+      context_(context),
+      settings_(takeOverSettings(scope, context, hintGroup_)),
+      buttons_(scope.tweens, menuGroup_, context.system, lookOf(settings_),
+               {.play = opening(stageStrip),
+                .training = opening(trainingStrip),
+                .stageEdit = opening(editStrip),
+                .scores = leadingTo(LoadModule::loadhighScore),
+                .instructions = leadingTo(LoadModule::loadManual)}),
+      dock_(scope, context, dockGroup_, settings_),
+      demo_(scope, demoGroup_, settings_) {
+  hideBanners(context);
+  scope.sounds.loop("bgm.wav");
+  buildBackground(scope, backgroundGroup_, lookOf(settings_));
+  Node& logo = startIntro(scope, menuGroup_, lookOf(settings_));
+  hideCatcherTrick(demo_.catcher(), context.scenes);
+  hideBatterTrick(scope, demo_.batter(), logo, context.shared);
+}
+
+// The buttons that open a strip are out of reach until it closes, so at most one is ever open.
+Action MainMenu::opening(const StripLayout& layout) {
+  return [this, &layout] {
+    scope_.sounds.play("click.wav");
+    dock_.leave();
+    buttons_.leave();
+    scope_.view.emplace<StagePageStrip>(scope_, context_, menuGroup_, layout, [this] {
+      dock_.enter();
+      buttons_.enter();
+    });
+  };
+}
+
+Action MainMenu::leadingTo(std::string_view transitScene) {
+  return [this, transitScene] {
+    scope_.sounds.play("click.wav");
+    context_.scenes.change(transitScene);
+  };
 }
 
 }  // namespace game

@@ -1,12 +1,37 @@
+// The title menu, where every visit starts and ends.
 #pragma once
 
+#include "game/MainMenu/AttractDemo.h"
+#include "game/MainMenu/BottomDock.h"
+#include "game/MainMenu/MainButtons.h"
 #include "game/shell/Context.h"
 
 namespace game {
 
+struct StripLayout;
+
 class MainMenu : public Scene {
  public:
   MainMenu(Scope& scope, const Context& context);
+
+ private:
+  Action opening(const StripLayout& layout);
+  Action leadingTo(std::string_view transitScene);
+
+  Scope& scope_;
+  const Context& context_;
+
+  // Back to front. An open strip's pages lie in front of them all.
+  Group& backgroundGroup_ = scope_.view.addGroup();
+  Group& demoGroup_ = scope_.view.addGroup();
+  Group& menuGroup_ = scope_.view.addGroup();
+  Group& hintGroup_ = scope_.view.addGroup();
+  Group& dockGroup_ = scope_.view.addGroup();
+
+  Settings settings_;
+  MainButtons buttons_;
+  BottomDock dock_;
+  AttractDemo demo_;
 };
 
 }  // namespace game

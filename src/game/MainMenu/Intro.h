@@ -1,0 +1,13 @@
+// The title menu's opening: the dark lifts, and the logo drops in and lands with a squash.
+#pragma once
+
+#include "engine/scene/Scope.h"
+#include "game/MainMenu/Look.h"
+#include "game/shell/config.h"
+
+namespace game {
+
+// The dark covers all that `menuGroup` holds so far, and all behind it. Returns the logo.
+Node& startIntro(Scope& scope, Group& menuGroup, Look look);
+
+}  // namespace game
