@@ -1,3 +1,4 @@
+// The hidden sound board: a grid of pads that play the game's sound effects.
 #pragma once
 
 #include "game/shell/Context.h"

@@ -1,7 +1,51 @@
 #include "game/OtherScene/HighScore.h"
 
-namespace game {
+#include "engine/widgets/ScrollView.h"
+#include "game/OtherScene/scoreTable.h"
+#include "game/mechanics/sideScene.h"
+#include "game/shell/Ranking.h"
 
-HighScore::HighScore(Scope& /*scope*/, const Context& /*context*/) {}
+namespace game {
+namespace {
+
+constexpr Box frame{5, 40, 470, 200};
+
+// Unlike every other text, the message follows the locale on all platforms. Its wording is kept on purpose.
+platform::Post postAbout(Score total, const Context& context) {
+  const std::string digits = std::to_string(total);
+  return {.service = "twitter",
+          .message = context.system.localeLanguage == "ja"
+                         ? "現在のZandrique２の合計スコアは" + digits + "す。"
+                         : "My total score is " + digits + "! of zandrique2",
+          .urls = {std::string(context.build.siblingStoreUrl), std::string(context.build.makerStoreUrl)}};
+}
+
+// In front of the board, whose frame reaches under the upper button and would take its touches.
+void addEdgeButton(Scope& scope, std::string_view file, float y, Action action) {
+  scope.view.add<PushButton>(
+      {.file = file, .size = {40, 40}, .pressedSize = {40, 30}, .at = {455, y}, .alpha = 0.9f},
+      [&scope, action = std::move(action)] {
+        scope.sounds.play("click.wav");
+        action();
+      });
+}
+
+}  // namespace
+
+HighScore::HighScore(Scope& scope, const Context& context) {
+  Group& layer = sideScene::open(scope, context, black);
+  sideScene::addWall(layer, 50);
+  sideScene::addBackButton(layer, scope, context);
+
+  const Score rankingTotal = context.scoreFiles.rankingTotal();
+  ScrollView& scrollView =
+      scope.view.add<ScrollView>({.frame = frame, .scrollsAcross = true, .scrollsDown = true});
+  addScoreTable(scrollView.content(), context.scoreFiles, rankingTotal);
+
+  addEdgeButton(scope, "twitter.png", 240,
+                [&context, rankingTotal] { context.services.share.show(postAbout(rankingTotal, context)); });
+  addEdgeButton(scope, "gameCenter.png", 290,
+                [&context, rankingTotal] { submitRanking(context.services.leaderboard, rankingTotal); });
+}
 
 }  // namespace game

@@ -1,3 +1,4 @@
+// The score board: the best totals, with buttons to share their sum and to submit it.
 #pragma once
 
 #include "game/shell/Context.h"

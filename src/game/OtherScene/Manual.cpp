@@ -1,7 +1,44 @@
 #include "game/OtherScene/Manual.h"
 
-namespace game {
+#include "game/OtherScene/rulesPage.h"
+#include "game/mechanics/sideScene.h"
+#include "game/mechanics/urawaza.h"
+#include "game/shell/LoadModule/TransitScene.h"
 
-Manual::Manual(Scope& /*scope*/, const Context& /*context*/) {}
+namespace game {
+namespace {
+
+constexpr Gradient backdrop{.from = white, .to = grey(120)};
+constexpr Box frameBeforeEntrance{80, 1010, 4800, 220};
+constexpr int pageCount = 2;  // the second is empty, and kept on purpose
+
+}  // namespace
+
+Manual::Manual(Scope& scope, const Context& context)
+    : scope_(scope),
+      scenes_(context.scenes),
+      layer_(sideScene::open(scope, context, backdrop)),
+      scrollView_(scope.view.add<ScrollView>({.frame = frameBeforeEntrance, .scrollsDown = true})),
+      pager_(scope, context.console, scrollView_, pageCount) {
+  Image& logo = sideScene::addWall(layer_, 40);
+  sideScene::addBackButton(layer_, scope, context);
+  addRulesPage(scrollView_.content(), context.system);
+  scrollView_.onSwipe([this](Swipe direction) {
+    direction == Swipe::up || direction == Swipe::down ? throwAway() : pager_.swipe(direction);
+  });
+
+  sideScene::slideIn(scope, layer_);
+  entrance_ = scope.tweens.to(scrollView_, {.y = 50, .alpha = 0.8f}, 1500ms, Ease::inOutExpo);
+  addUrawaza(scope, context, logo);
+}
+
+void Manual::throwAway() {
+  scrollView_.onSwipe({});  // the scene is left once
+  entrance_.cancel();       // or it would fetch the page back
+  scope_.sounds.play("close.wav");
+  scope_.timers.after(500ms, [this] { scenes_.change(LoadModule::loadMainMenu); });
+  scope_.tweens.to(scrollView_, {.y = 7000}, 100ms, Ease::inOutExpo);
+  sideScene::slideOut(scope_, layer_);
+}
 
 }  // namespace game

@@ -1,7 +1,41 @@
 #include "game/OtherScene/Setting.h"
 
-namespace game {
+#include <algorithm>
 
-Setting::Setting(Scope& /*scope*/, const Context& /*context*/) {}
+#include "engine/widgets/ScrollView.h"
+#include "game/OtherScene/resetGameData.h"
+#include "game/OtherScene/settingRows.h"
+#include "game/mechanics/sideScene.h"
+
+namespace game {
+namespace {
+
+constexpr Box frame{5, 0, 470, 200};
+
+// The rows' white labels cannot be read over the bright logo, so it dims as they scroll onto it.
+float logoAlpha(float scrolled) {
+  constexpr float dimmest = 0.15f;
+  constexpr float fadeDistance = 30;
+  return std::max(dimmest, 1 - scrolled / fadeDistance);
+}
+
+}  // namespace
+
+Setting::Setting(Scope& scope, const Context& context) : settings_(context.loadsave) {
+  settings_.loadSettings(context.console);
+  Group& layer = sideScene::open(scope, context, black);
+  Image& logo = sideScene::addLogo(layer, 45);
+  PushButton& menuBtn = sideScene::addBackButton(layer, scope, context, [this] { settings_.saveSettings(); });
+
+  ScrollView& scrollView = scope.view.add<ScrollView>({.frame = frame, .scrollsDown = true});
+  Group& page = scrollView.content();
+  addSettingRows(page, scope, context, settings_, [&] {
+    scrollView.remove();
+    menuBtn.setAlpha(0);
+    logo.setAlpha(0);
+    resetGameData(scope, context, layer);
+  });
+  scope.onFrame(page, [&] { logo.setAlpha(logoAlpha(-page.y())); });
+}
 
 }  // namespace game
