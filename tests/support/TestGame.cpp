@@ -1,13 +1,21 @@
 #include "support/TestGame.h"
 
 namespace test {
+namespace {
+
+std::vector<Sight> sightsInView(const Display& display) {
+  const Box view = Box::around(game::screenCentre, game::contentSize);
+  std::vector<Sight> sights = harness::sightsOf(display);
+  std::erase_if(sights, [&](const Sight& sight) { return !sight.box.overlaps(view); });
+  return sights;
+}
+
+}  // namespace
 
 std::vector<Sight> TestGame::seen(std::string_view label) const {
-  const Box view = Box::around(game::screenCentre, game::contentSize);
-  std::vector<Sight> sights = harness::sightsOf(engine().display());
+  std::vector<Sight> sights = sightsInView(engine().display());
   std::erase_if(sights, [&](const Sight& sight) {
-    return !sight.box.overlaps(view) ||
-           (sight.text != label && sight.image != label && sight.node->id != label);
+    return sight.text != label && sight.image != label && sight.node->id != label;
   });
   return sights;
 }
@@ -16,6 +24,12 @@ Sight TestGame::find(std::string_view label) const {
   const std::vector<Sight> sights = seen(label);
   if (sights.empty()) throw std::runtime_error("the player cannot see " + std::string(label));
   return sights.back();
+}
+
+std::vector<Sight> TestGame::texts() const {
+  std::vector<Sight> sights = sightsInView(engine().display());
+  std::erase_if(sights, [](const Sight& sight) { return sight.text.empty(); });
+  return sights;
 }
 
 std::vector<Node*> TestGame::bodies(std::string_view myName) const {

@@ -27,6 +27,8 @@ class TestGame : public harness::HeadlessGame {
   bool sees(std::string_view label) const { return !seen(label).empty(); }
   // The frontmost one. Throws when there is none.
   Sight find(std::string_view label) const;
+  // Every text that reaches into the view, back to front.
+  std::vector<Sight> texts() const;
   // Taps its middle.
   void press(std::string_view label) { tap(find(label).box.centre()); }
 
