@@ -7,6 +7,9 @@
 
 namespace game {
 
+class Stage;
+using StageBuilder = void (*)(Stage&);
+
 struct BuiltStage {
   Ref<Node> currentCatcher{};  // empty if the number names no stage
 
@@ -19,5 +22,7 @@ struct BuiltStage {
 // Leaves the stars and then the coins in front of everything else in the world. The order of the
 // world and the parallax layers among themselves is the host's.
 BuiltStage stageDispatcher(StageHost& host, int stageNumber);
+// The same for any builder, whether or not a number leads to it.
+BuiltStage runBuilder(StageHost& host, StageBuilder stageBuilder);
 
 }  // namespace game

@@ -1,0 +1,22 @@
+// Points that a projectile earns by touching something, announced by a sound and a fading text.
+#pragma once
+
+#include <string_view>
+
+#include "game/stages/StageHost.h"
+
+namespace game {
+
+struct Bonus {
+  int points = 0;
+  std::string_view sound{};
+  Gradient colours{};
+  std::string_view font = Font::domBold;
+  float size = 30;
+  Vec2 at = screenCentre;
+};
+
+// Awards the bonus and then lets the target react, every time a projectile touches it.
+void scoreOnHit(StageHost& host, Node& target, const Bonus& bonus, Action react);
+
+}  // namespace game
