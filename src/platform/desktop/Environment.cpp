@@ -26,8 +26,8 @@ fs::path ourFolderIn(const fs::path& base, const fs::path& otherwise) {
   return (base.is_absolute() ? base : otherwise) / applicationFolder;
 }
 
-fs::path resourcesOf(const fs::path& executable) {
-  const fs::path folder = fs::canonical(executable).parent_path();
+fs::path resourceDirectory() {
+  const fs::path folder = fs::canonical("/proc/self/exe").parent_path();
   const fs::path built = folder / "resources";
   const fs::path installed = (folder / KRUMHOLT_INSTALLED_RESOURCES).lexically_normal();
   for (const fs::path& place : {built, installed}) {
@@ -56,7 +56,7 @@ std::string processEnvironment(const char* name) {
   return value ? value : "";
 }
 
-Directories desktopDirectories(const Environment& environment, const fs::path& executable) {
+Directories desktopDirectories(const Environment& environment) {
   const fs::path home = homeDirectory(environment);
   const fs::path caches = ourFolderIn(environment("XDG_CACHE_HOME"), home / ".cache");
   // Never a fixed name under /tmp, where another user could have got there first.
@@ -64,7 +64,7 @@ Directories desktopDirectories(const Environment& environment, const fs::path& e
   return {.documents = ourFolderIn(environment("XDG_DATA_HOME"), home / ".local/share"),
           .caches = caches,
           .temporary = runtime.is_absolute() ? runtime / applicationFolder : caches / "temporary",
-          .resources = resourcesOf(executable)};
+          .resources = resourceDirectory()};
 }
 
 SystemInfo desktopSystemInfo(const Environment& environment) {

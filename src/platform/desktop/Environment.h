@@ -2,7 +2,6 @@
 // settings.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -18,8 +17,7 @@ std::string processEnvironment(const char* name);
 
 // The player's directories follow XDG, and none is made until something is written to it. Throws a
 // ResourceError when the resources lie neither where a build nor where an installation puts them.
-Directories desktopDirectories(const Environment& environment = processEnvironment,
-                               const std::filesystem::path& executable = "/proc/self/exe");
+Directories desktopDirectories(const Environment& environment = processEnvironment);
 
 // The interface's language is that of messages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), the locale's
 // that of everything else (LC_ALL, LANG).
