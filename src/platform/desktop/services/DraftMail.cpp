@@ -9,8 +9,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr LocalizedText savedTitle{"Your mail is ready to send", "メールの下書きができました"};
-constexpr LocalizedText advice{"If your mail program does not come up, open this draft with it:",
-                               "メールソフトが起動しない場合は、この下書きを開いてください。"};
+constexpr LocalizedText advice{"If your mail program does not come up,\nopen this draft with it:",
+                               "メールソフトが起動しない場合は、\nこの下書きを開いてください。"};
 constexpr LocalizedText noAttachment{"The stage file could not be read, so it is not attached.",
                                      "ステージのファイルを読み込めなかったため、添付されていません。"};
 constexpr LocalizedText noRecipient{"This build names no recipient: please fill one in.",

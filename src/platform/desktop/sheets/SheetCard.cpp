@@ -10,7 +10,7 @@ using namespace engine;
 using namespace SheetStyle;
 namespace {
 
-constexpr float cardWidth = 350;
+constexpr float cardWidth = 380;
 constexpr float cardRadius = 14;
 constexpr float innerWidth = cardWidth - 2 * 18;
 constexpr float gap = 11;
