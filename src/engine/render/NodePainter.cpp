@@ -19,7 +19,13 @@ struct Relief {
   Color color{};
 };
 constexpr std::array embossing{Relief{.offset = {-0.6f, -0.6f}, .color = grey(0, 170)},
-                               Relief{.offset = {0.6f, 0.6f}, .color = grey(255, 130)}};
+                               Relief{.offset = {0.6f, 0.6f}, .color = grey(255, 235)}};
+
+// A copy in the letters' own shade would only smudge them, so each shows as far as it differs: 0 to 1.
+float contrast(Color a, Color b) {
+  const auto brightness = [](Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+  return std::abs(brightness(a) - brightness(b)) / 255;
+}
 
 }  // namespace
 
@@ -117,7 +123,8 @@ void NodePainter::visit(const Text& text) {
     const float depth = std::sqrt(size / 20);
     const float opacity = std::max(text.fill().top.a, text.fill().bottom.a) / 255;
     for (const auto& [offset, color] : embossing) {
-      stamp(offset * depth, {color.r, color.g, color.b, color.a * opacity});
+      const float strength = opacity * contrast(color, text.fill().top);
+      stamp(offset * depth, {color.r, color.g, color.b, color.a * strength});
     }
   }
   stamp({}, text.fill());
