@@ -8,7 +8,7 @@ namespace {
 constexpr float height = 30;
 constexpr float wellHeight = 25;
 constexpr float cornerRadius = 7;
-constexpr float labelSize = 12;
+constexpr float labelSize = 11;
 constexpr Stroke divider{.color = ControlLook::ink, .width = 1};
 
 }  // namespace

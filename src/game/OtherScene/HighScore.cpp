@@ -34,13 +34,17 @@ void addEdgeButton(Scope& scope, std::string_view file, float y, Action action) 
 
 HighScore::HighScore(Scope& scope, const Context& context) {
   Group& layer = sideScene::open(scope, context, black);
-  sideScene::addWall(layer, 50);
+  Image& logo = sideScene::addWall(layer, 50);
   sideScene::addBackButton(layer, scope, context);
 
   const Score rankingTotal = context.scoreFiles.rankingTotal();
   ScrollView& scrollView =
       scope.view.add<ScrollView>({.frame = frame, .scrollsAcross = true, .scrollsDown = true});
-  addScoreTable(scrollView.content(), context.scoreFiles, rankingTotal);
+  Group& board = scrollView.content();
+  addScoreTable(board, context.scoreFiles, rankingTotal);
+  // The table hangs far out of the frame, and its foot is just where a player grabs it to see more.
+  board.onTouch([](const Touch& touch) { return touch.began() ? Reply::keepUntilDragged : Reply::pass; });
+  sideScene::dimUnder(scope, logo, board);
 
   addEdgeButton(scope, "twitter.png", 240,
                 [&context, rankingTotal] { context.services.share.show(postAbout(rankingTotal, context)); });

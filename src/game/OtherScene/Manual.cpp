@@ -19,15 +19,16 @@ Manual::Manual(Scope& scope, const Context& context)
       scenes_(context.scenes),
       layer_(sideScene::open(scope, context, backdrop)),
       scrollView_(scope.view.add<ScrollView>({.frame = frameBeforeEntrance, .scrollsDown = true})),
+      buttonLayer_(scope.view.addGroup()),
       pager_(scope, context.console, scrollView_, pageCount) {
   Image& logo = sideScene::addWall(layer_, 40);
-  sideScene::addBackButton(layer_, scope, context);
+  sideScene::addBackButton(buttonLayer_, scope, context);
   addRulesPage(scrollView_.content(), context.system);
   scrollView_.onSwipe([this](Swipe direction) {
     direction == Swipe::up || direction == Swipe::down ? throwAway() : pager_.swipe(direction);
   });
 
-  sideScene::slideIn(scope, layer_);
+  for (Group* layer : {&layer_, &buttonLayer_}) sideScene::slideIn(scope, *layer);
   entrance_ = scope.tweens.to(scrollView_, {.y = 50, .alpha = 0.8f}, 1500ms, Ease::inOutExpo);
   addUrawaza(scope, context, logo);
 }
@@ -38,7 +39,7 @@ void Manual::throwAway() {
   scope_.sounds.play("close.wav");
   scope_.timers.after(500ms, [this] { scenes_.change(LoadModule::loadMainMenu); });
   scope_.tweens.to(scrollView_, {.y = 7000}, 100ms, Ease::inOutExpo);
-  sideScene::slideOut(scope_, layer_);
+  for (Group* layer : {&layer_, &buttonLayer_}) sideScene::slideOut(scope_, *layer);
 }
 
 }  // namespace game

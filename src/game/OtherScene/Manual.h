@@ -18,6 +18,7 @@ class Manual : public Scene {
   SceneManager& scenes_;
   Group& layer_;
   ScrollView& scrollView_;
+  Group& buttonLayer_;  // moves with the wall, but in front of the page, which would veil the button
   Pager pager_;
   Handle entrance_;
 };

@@ -1,7 +1,5 @@
 #include "game/OtherScene/Setting.h"
 
-#include <algorithm>
-
 #include "engine/widgets/ScrollView.h"
 #include "game/OtherScene/resetGameData.h"
 #include "game/OtherScene/settingRows.h"
@@ -11,13 +9,6 @@ namespace game {
 namespace {
 
 constexpr Box frame{5, 0, 470, 200};
-
-// The rows' white labels cannot be read over the bright logo, so it dims as they scroll onto it.
-float logoAlpha(float scrolled) {
-  constexpr float dimmest = 0.15f;
-  constexpr float fadeDistance = 30;
-  return std::max(dimmest, 1 - scrolled / fadeDistance);
-}
 
 }  // namespace
 
@@ -35,7 +26,7 @@ Setting::Setting(Scope& scope, const Context& context) : settings_(context.loads
     logo.setAlpha(0);
     resetGameData(scope, context, layer);
   });
-  scope.onFrame(page, [&] { logo.setAlpha(logoAlpha(-page.y())); });
+  sideScene::dimUnder(scope, logo, page);
 }
 
 }  // namespace game

@@ -11,20 +11,23 @@ constexpr platform::LocalizedText title{.en = "instruction manual", .ja = "説�
 
 // The block is as wide as what shows of the page, so each rule is worded to end short of its edge.
 constexpr std::string_view englishRules =
-    "- Your goal is to get the ball, a mighty hammer, to the catcher.\n\n"
-    "- To throw, pull back the ball in the pitcher's hand, then lift your finger.\n\n"
-    "- Reach the catcher to clear the stage and move on to the next.\n\n"
-    "- Points: coin 500, star 1,000, drum can or glass 100, direct hit on the mitt 5,000.\n\n"
-    "- Each time you hit an obstacle, you lose 10 points.\n\n"
-    "- Every ball left earns a bonus: 1 on EASY, 100 on NORMAL, 1,000 on HARD.\n\n"
-    "- Double-tap during play to zoom in and out.\n\n"
+    "- Your goal is to get the ball, a mighty hammer, to the catcher.\n"
+    "- To throw, pull back the ball in the pitcher’s hand, then lift your finger.\n"
+    "- Reach the catcher to clear the stage and move on to the next.\n"
+    "\n"
+    "- You score 500 for a coin, 1,000 for a star, 100 for a drum can or glass\n"
+    "  and 5,000 for a direct hit on the catcher’s mitt.\n"
+    "- Each time you hit an obstacle, you lose 10 points.\n"
+    "- Every ball left earns a bonus: 1 on EASY, 100 on NORMAL, 1,000 on HARD.\n"
+    "\n"
+    "- Double-tap during play to zoom in and out.\n"
     "- If the game lags, turn Simple Mode on and Captain’s Voice off in Settings.";
 
 constexpr std::array<std::string_view, 8> japaneseRules{
     "- 雷神が持つハンマーを指で後ろに引いて離すと、矢印の向きに飛んでいきます。",
     "- ハンマーがキャプテンに当たればクリアで、次のステージへ進めます。",
-    "- 得点は、コインが1枚500点、スターが1個1000点、爆弾やガラスが1個100点です。",
-    "  残ったハンマーも得点になります。",
+    "- 得点は、コインが1枚につき500点、スターが1個につき1000点、",
+    "  爆弾やガラスが1個につき100点です。",
     "- ハンマーが障害物に当たると、1回ごとに10点の減点になります。",
     "- 残り1投ごとのボーナスは、イージー1点、ノーマル100点、ハード1000点です。",
     "- プレイ中に画面をダブルタップすると、ズームイン・ズームアウトができます。",

@@ -11,6 +11,8 @@ constexpr Box backdropBox{-720, -50, 3000, 600};
 constexpr float belowTheView = 400;
 constexpr float restingY = 10;
 constexpr Color paintOnBricks{210, 220, 110, 120};
+constexpr float dimmestLogo = 0.2f;
+constexpr float dimmingDistance = 30;
 
 }  // namespace
 
@@ -41,6 +43,10 @@ Image& addWall(Group& layer, float logoY) {
     layer.add<Image>({.file = "bricks.png", .size = {600, 120}, .at = {230, y}});
   }
   return addLogo(layer, logoY, paintOnBricks);
+}
+
+void dimUnder(Scope& scope, Node& logo, Node& page) {
+  scope.onFrame(page, [&] { logo.setAlpha(std::clamp(1 + page.y() / dimmingDistance, dimmestLogo, 1.0f)); });
 }
 
 PushButton& addBackButton(Group& layer, Scope& scope, const Context& context, Action beforeLeaving) {

@@ -15,6 +15,8 @@ void slideOut(Scope& scope, Group& layer);
 Image& addLogo(Group& layer, float y, Color tint = white);
 // A brick wall with the logo painted on it. Answers the logo.
 Image& addWall(Group& layer, float logoY);
+// Text is hard to read against the logo, so the logo dims as `page` is scrolled up over it.
+void dimUnder(Scope& scope, Node& logo, Node& page);
 // It leads to the title menu.
 PushButton& addBackButton(Group& layer, Scope& scope, const Context& context, Action beforeLeaving = {});
 
