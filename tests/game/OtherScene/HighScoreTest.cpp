@@ -24,6 +24,7 @@ TEST(HighScore, OneTotalOfTheRankedStagesIsShownSharedAndSubmitted) {
                                                         {"service", "twitter"},
                                                         {"message", "My total score is 1520! of zandrique2"},
                                                         {"urls", Json::array({"game page", "maker page"})}}));
+  game.press("Close");
   game.press("gameCenter.png");
   EXPECT_EQ(game.takeCalls("setHighScore").at(0)["value"], 1520);
 }
