@@ -48,6 +48,9 @@ class PushButton : public Group {
   // When the touch ends on it.
   void onRelease(Action action) { release_.set(std::move(action)); }
 
+  // From its press until that touch is over, wherever the finger has gone.
+  bool isHeld() const { return finger_.has_value(); }
+
   Vec2 size() const override { return normal_.size; }
 
  private:

@@ -1,0 +1,53 @@
+#include "game/MainStage/BallPicker.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr auto labels = std::to_array<platform::LocalizedText>({
+    {"Normal Ball", "ノーマルボール"},
+    {"Iron Ball", "アイアンボール"},
+    {"Grenade", "グレネード"},
+    {"Pain Shot", "Varnokショット１号"},
+    {"Demolisher", "Varnokショット２号"},
+    {"Bouncy Ball", "スーパーボール"},
+    {"Bouncy Shot", "Varnokショット３号"},
+    {"Destroyer", "Varnokショット４号"},
+    {"Particle Lance", "レーザーボール"},
+});
+
+constexpr PushButton::Spec backPackBtn{
+    .id = "backPackBtn", .file = "backpack.png", .size = {30, 30}, .pressedSize = {33, 30}, .at = {261, 22}};
+
+BackPackMenu::Look lookFor(const platform::SystemInfo& system) {
+  BackPackMenu::Look look{.x = -10,  // which centres the grid
+                          .font = Font::domBold,
+                          .bouncyFile = "ironBall.png",
+                          .painShotSpacing = 10,
+                          .lockTint = {255, 100, 100}};
+  std::ranges::transform(labels, look.labels.begin(), [&](const platform::LocalizedText& label) {
+    return BackPackMenu::Label{.text = system.localizedText(label)};
+  });
+  return look;
+}
+
+}  // namespace
+
+BallPicker::BallPicker(Scope& scope, Group& hudGroup, PlayState& state, const SettingsRecord& settings,
+                       const platform::SystemInfo& system)
+    : menu_(scope, scope.view.addGroup(), hudGroup, state, settings, lookFor(system)) {
+  if (settings.backPackUnlock != true) return;
+
+  // The picker's shade covers the HUD, so a twin of the button stands in front of it to close it.
+  const Action toggle = [this] { menu_.openBackPack(); };
+  auto& opener = hudGroup.add<PushButton>(backPackBtn, toggle);
+  auto& closer = scope.view.add<PushButton>(backPackBtn, toggle);
+  closer.hide();
+  scope.onFrame([this, &state, &opener, &closer] {
+    opener.setVisible(state.isRunning());
+    closer.setVisible(isOpen());
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/MainStage/ZoomControls.h"
+
+#include "engine/widgets/PushButton.h"
+
+namespace game {
+namespace {
+
+constexpr PushButton::Spec zoomIn{.id = "zoomBtn",
+                                  .file = "zoom.png",
+                                  .size = {32, 32},
+                                  .pressedSize = {32, 34},
+                                  .at = {300, 22},
+                                  .alpha = 0.7f};
+constexpr PushButton::Spec zoomOut{.id = "panBtn",
+                                   .file = "pan.png",
+                                   .size = {32, 32},
+                                   .pressedSize = {32, 30},
+                                   .at = {340, 22},
+                                   .alpha = 0.7f};
+
+}  // namespace
+
+void addZoomControls(Group& hudGroup, Camera& camera) {
+  auto& zoomBtn = hudGroup.add<PushButton>(zoomIn);
+  auto& panBtn = hudGroup.add<PushButton>(zoomOut);
+  zoomBtn.onPress([&camera] { camera.zoomStep(ZoomStep::in); });
+  panBtn.onPress([&camera] { camera.zoomStep(ZoomStep::out); });
+
+  camera.worldGroup().onTap([&](const Tap& tap) {
+    const bool panZoomFlag = zoomBtn.isHeld() || panBtn.isHeld();
+    if (tap.count == 2 && !panZoomFlag) camera.toggleZoom();
+    return true;
+  });
+}
+
+}  // namespace game

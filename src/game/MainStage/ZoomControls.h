@@ -1,0 +1,11 @@
+// The two zoom buttons of the HUD, and the double tap on the world.
+#pragma once
+
+#include "engine/display/Group.h"
+#include "game/mechanics/Camera.h"
+
+namespace game {
+
+void addZoomControls(Group& hudGroup, Camera& camera);
+
+}  // namespace game
