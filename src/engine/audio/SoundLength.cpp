@@ -1,7 +1,6 @@
 #include "engine/audio/SoundLength.h"
 
 #include <SDL.h>
-#include <fmt/core.h>
 
 #include "engine/core/Resources.h"
 
@@ -12,7 +11,7 @@ Duration soundLength(const std::filesystem::path& file) {
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
   if (!SDL_LoadWAV(file.c_str(), &format, &samples, &bytes)) {
-    throw ResourceError(fmt::format("The sound {} is missing or broken.", file.string()));
+    throw ResourceError::unreadable(file);
   }
   SDL_FreeWAV(samples);
   const long bytesPerSecond = long{format.freq} * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;

@@ -11,6 +11,10 @@ namespace engine {
 class ResourceError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+
+  static ResourceError unreadable(const std::filesystem::path& file) {
+    return ResourceError{"The file " + file.string() + " is missing or broken."};
+  }
 };
 
 class Resources {

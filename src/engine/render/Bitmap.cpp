@@ -7,17 +7,10 @@
 #include <array>
 #include <fstream>
 
-#include "engine/core/Owned.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
 namespace {
-
-using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-
-ResourceError unreadable(const std::filesystem::path& file) {
-  return ResourceError{fmt::format("The picture {} is missing or broken.", file.string())};
-}
 
 // The mean of some pixels, in which each colour counts as far as it is opaque.
 class Mixture {
@@ -59,15 +52,17 @@ Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {
   const Surface surface(IMG_Load(file.c_str()));
-  if (!surface) throw unreadable(file);
+  if (!surface) throw ResourceError::unreadable(file);
   return Bitmap(*surface);
 }
 
+Surface Bitmap::asSurface() const {
+  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(data()), width_, height_, 32, pitch(),
+                                                    SDL_PIXELFORMAT_BGRA32));
+}
+
 void Bitmap::savePng(const std::filesystem::path& file) const {
-  // The surface only borrows the pixels, and saving does not change them.
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(data()), width_, height_, 32,
-                                                           pitch(), SDL_PIXELFORMAT_BGRA32));
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+  if (IMG_SavePNG(asSurface().get(), file.c_str()) != 0) {
     throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
   }
 }
@@ -113,7 +108,7 @@ Vec2 pngSize(const std::filesystem::path& file) {
   std::array<Uint32, 2> size{};
   std::ifstream stream(file, std::ios::binary);
   stream.read(start.data(), start.size()).read(reinterpret_cast<char*>(size.data()), sizeof size);
-  if (!stream || !std::ranges::equal(start, opening)) throw unreadable(file);
+  if (!stream || !std::ranges::equal(start, opening)) throw ResourceError::unreadable(file);
   return {static_cast<float>(SDL_SwapBE32(size[0])), static_cast<float>(SDL_SwapBE32(size[1]))};
 }
 

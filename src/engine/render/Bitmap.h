@@ -1,15 +1,18 @@
 // Pixels in memory, on their way from a file to a texture or from the screen to a file.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
 #include "engine/core/Geometry.h"
-
-struct SDL_Surface;
+#include "engine/core/Owned.h"
 
 namespace engine {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 // In the order of SDL_PIXELFORMAT_BGRA32. The colour is not multiplied by the alpha.
 struct Pixel {
@@ -25,6 +28,8 @@ class Bitmap {
   explicit Bitmap(SDL_Surface& surface);
   // Throws a ResourceError if the file is missing or broken.
   static Bitmap load(const std::filesystem::path& file);
+  // For reading only: it borrows the pixels.
+  Surface asSurface() const;
   void savePng(const std::filesystem::path& file) const;
 
   int width() const { return width_; }

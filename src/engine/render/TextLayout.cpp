@@ -52,6 +52,7 @@ class Typesetter {
 
   char32_t shownFor(char32_t character) const {
     if (character == U'\t') return U' ';
+    if (character == replacementCharacter) return standIn;  // some faces draw it as a box
     if (own_.face().capitals && character >= U'a' && character <= U'z') return character - U'a' + U'A';
     return own_.has(character) || fonts_.fallback().has(character) ? character : standIn;
   }
@@ -66,7 +67,7 @@ class Typesetter {
       appendUtf8(line.runs.back().text, character);
     }
     for (TextRun& run : line.runs) {
-      run.pen = {line.width, run.typeface->middle() * run.em};
+      run.pen = Vec2{line.width, 0} + run.typeface->penOffset() * run.em;
       run.width = run.typeface->widthOf(run.text) * run.em;
       line.width += run.width;
     }

@@ -26,11 +26,12 @@ struct Ink {
   int right = 0;
   int bottom = 0;
   int top = 0;
+  int advance = 0;
 };
 
 Ink inkOf(TTF_Font& font, char32_t character) {
   Ink ink;
-  TTF_GlyphMetrics32(&font, character, &ink.left, &ink.right, &ink.bottom, &ink.top, nullptr);
+  TTF_GlyphMetrics32(&font, character, &ink.left, &ink.right, &ink.bottom, &ink.top, &ink.advance);
   return ink;
 }
 
@@ -39,7 +40,9 @@ Ink inkOf(TTF_Font& font, char32_t character) {
 Typeface::Typeface(const FontFace& face, const std::filesystem::path& file)
     : face_(face), file_(file), measuring_(open(TTF_HINTING_NONE)) {
   const Ink ink = inkOf(*measuring_, has(fullIdeograph) ? fullIdeograph : fullCapital);
-  middle_ = static_cast<float>(ink.top + ink.bottom) / 2 / measuringSize;
+  const Vec2 doubled{static_cast<float>(ink.advance - ink.right - ink.left),
+                     static_cast<float>(ink.top + ink.bottom)};
+  penOffset_ = doubled / (2 * measuringSize);
 }
 
 Typeface::Font Typeface::open(int hinting) const {

@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Geometry.h"
-#include "engine/core/Owned.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/FontFace.h"
 
 namespace engine {
@@ -16,8 +15,8 @@ class Typeface {
  public:
   // White letters on a transparent ground.
   struct Lettering {
-    Owned<SDL_Surface, SDL_FreeSurface> surface{};  // null when there is nothing to see
-    Vec2 pen{};                                     // the start of the baseline, in the surface's pixels
+    Surface surface{};  // null when there is nothing to see
+    Vec2 pen{};         // the start of the baseline, in the surface's pixels
   };
 
   Typeface(const FontFace& face, const std::filesystem::path& file);
@@ -25,9 +24,9 @@ class Typeface {
   const FontFace& face() const { return face_; }
   bool has(char32_t character) const;
   float widthOf(const std::string& text) const;
-  // How far above the baseline the eye finds the middle of a line. A font's own ascent and descent say
-  // little about that, so it is taken from the ink.
-  float middle() const { return middle_; }
+  // Where the pen starts, from the left end of a line's middle, so that the ink looks centred in the
+  // line. A font's own ascent and descent say little about that, so it is taken from a full letter.
+  Vec2 penOffset() const { return penOffset_; }
 
   Lettering rasterise(const std::string& text, float pixelsPerEm);
 
@@ -48,7 +47,7 @@ class Typeface {
   std::filesystem::path file_;
   Font measuring_;  // never resized, so that measures do not depend on what was drawn
   Font drawing_;
-  float middle_ = 0;
+  Vec2 penOffset_;
 };
 
 }  // namespace engine

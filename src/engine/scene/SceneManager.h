@@ -31,6 +31,7 @@ class SceneManager {
   // The change is carried out between events, never inside the handler that asks for it. Of several
   // requests made before that, the first wins.
   void change(std::string_view name);
+  bool isChanging() const { return requested_.has_value(); }
   void carryOutChange();
   // Ends the scene on screen and shows none.
   void leave();

@@ -31,7 +31,8 @@ inline constexpr auto fontFaces = std::to_array<FontFace>({
      .bold = true,
      .package = "fonts-yanone-kaffeesatz",
      .scale = 1.15f},
-    {.name = Font::c64, .family = "Px IBM CGA", .package = "fonts-pc"},
+    // At its full size, two digits would overflow the training tiles.
+    {.name = Font::c64, .family = "Px IBM CGA", .package = "fonts-pc", .scale = 0.8f},
     {.name = Font::eightBit, .family = "Px IBM CGA", .package = "fonts-pc", .capitals = true},
     {.name = Font::helvetica, .family = "Liberation Sans", .package = "fonts-liberation2"},
     {.name = Font::helveticaBold, .family = "Liberation Sans", .bold = true, .package = "fonts-liberation2"},

@@ -1,0 +1,35 @@
+// The computer's sound device. Where there is none, the game plays on in silence.
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+
+// SDL_mixer has one set of channels for the whole program, so only one of these may exist at a time.
+class MixerDevice : public AudioDevice {
+ public:
+  explicit MixerDevice(Resources resources);
+  ~MixerDevice() override;
+  MixerDevice(const MixerDevice&) = delete;
+  MixerDevice& operator=(const MixerDevice&) = delete;
+
+  // These three throw a ResourceError if the file is missing or broken.
+  void play(std::string_view file, std::optional<Duration> limit) override;
+  void loop(std::string_view file) override;
+  Duration lengthOf(std::string_view file) override;
+
+  void stopAll() override;
+  void setMasterVolume(float volume) override;
+  void mixWithOtherApps() override {}  // a desktop always does
+
+ private:
+  struct Loaded;
+
+  Resources resources_;
+  std::unique_ptr<Loaded> loaded_;
+};
+
+}  // namespace engine

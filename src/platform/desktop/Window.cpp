@@ -1,0 +1,116 @@
+#include "platform/desktop/Window.h"
+
+#include <thread>
+
+#include "platform/desktop/Environment.h"
+#include "platform/desktop/FramePacer.h"
+#include "platform/desktop/Pointers.h"
+
+namespace platform {
+namespace {
+
+using engine::SystemEvent;
+
+Uint32 flagsOf(const Window::Spec& spec) {
+  return SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+         (spec.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+// In the units that the mouse reports, which on a dense display are not pixels.
+engine::Vec2 sizeOf(SDL_Window& window) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(&window, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// Passes on to the game what happens to its window.
+class Events {
+ public:
+  Events(SDL_Window& window, engine::Engine& engine)
+      : window_(window), engine_(engine), pointers_(engine.input(), engine.display().viewSize()) {}
+
+  // While the window is minimised the game is suspended, and this sleeps.
+  void deliver() {
+    SDL_Event event;
+    while (!engine_.isQuitting() && (minimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
+      if (event.type == SDL_QUIT) {
+        engine_.quit();
+      } else if (event.type == SDL_WINDOWEVENT) {
+        handle(event.window);
+      } else {
+        pointers_.handle(event, sizeOf(window_));
+      }
+    }
+  }
+
+ private:
+  void handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST: pointers_.cancelAll(); break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        minimised_ = true;
+        pointers_.cancelAll();
+        engine_.announce(SystemEvent::applicationSuspend);
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+      default: break;
+    }
+  }
+
+  SDL_Window& window_;
+  engine::Engine& engine_;
+  Pointers pointers_;
+  bool minimised_ = false;
+};
+
+// Left to itself, SDL would settle for a driver that shows nothing. So it may try only real
+// displays, unless the player has chosen a driver.
+engine::SdlSubsystem startVideo() {
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    const bool wayland = !processEnvironment("WAYLAND_DISPLAY").empty();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
+  }
+  try {
+    return engine::SdlSubsystem(SDL_INIT_VIDEO);
+  } catch (const std::runtime_error&) {
+    throw NoDisplay();
+  }
+}
+
+}  // namespace
+
+Window::Window(engine::Assets& assets, const Spec& spec)
+    : video_(startVideo()),
+      screen_({.title = spec.title,
+               .width = spec.width,
+               .height = spec.height,
+               .windowFlags = flagsOf(spec),
+               .waitsForDisplay = true}),
+      renderer_(screen_.device(), assets) {
+  screen_.setIcon(engine::Bitmap::load(assets.resources().picture(spec.icon)));
+  SDL_SetWindowMinimumSize(&screen_.window(), spec.width / 4, spec.height / 4);
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that wakes the window counts
+  SDL_StopTextInput();                                  // or a Japanese input method would pop up
+}
+
+void Window::run(engine::Engine& engine) {
+  Events events(screen_.window(), engine);
+  FramePacer pacer(FramePacer::Clock::now());
+  for (events.deliver(); !engine.isQuitting(); events.deliver()) {
+    for (long due = pacer.takeDueFrames(FramePacer::Clock::now()); due > 0; --due) {
+      // A scene that only leads to another is passed at once, or every change would blink.
+      do {
+        engine.advanceFrame();
+      } while (engine.scenes().isChanging());
+    }
+    renderer_.draw(engine);
+    SDL_RenderPresent(&screen_.device());
+    std::this_thread::sleep_until(pacer.nextDue());
+  }
+  engine.announce(SystemEvent::applicationExit);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// The game's window, and the loop that runs a game in it.
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+
+namespace platform {
+
+class NoDisplay : public std::runtime_error {
+ public:
+  NoDisplay() : std::runtime_error("There is no display to open a window on.") {}
+};
+
+class Window {
+ public:
+  struct Spec {
+    const char* title = "";
+    std::string_view icon{};  // a picture of the resources
+    int width = 0;
+    int height = 0;
+    bool fullScreen = false;
+  };
+  // Throws NoDisplay rather than run unseen.
+  Window(engine::Assets& assets, const Spec& spec);
+
+  // Until the window is closed or the game quits.
+  void run(engine::Engine& engine);
+
+ private:
+  engine::SdlSubsystem video_;
+  engine::Screen screen_;
+  engine::Renderer renderer_;
+};
+
+}  // namespace platform
