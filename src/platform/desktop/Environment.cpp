@@ -42,7 +42,7 @@ fs::path resourceDirectory() {
 std::string languageIn(const Environment& environment, std::initializer_list<const char*> variables) {
   for (const char* variable : variables) {
     const std::string locale = environment(variable);
-    const std::string language = locale.substr(0, locale.find_first_of("_-.@:"));
+    std::string language = locale.substr(0, locale.find_first_of("_-.@:"));
     if (language == "C" || language == "POSIX") break;
     if (!language.empty()) return language;
   }
