@@ -3,6 +3,7 @@ include(GNUInstallDirs)
 
 file(CREATE_LINK "${PROJECT_SOURCE_DIR}/resources" "${PROJECT_BINARY_DIR}/resources" SYMBOLIC)
 install(TARGETS krumholt)
+install(TARGETS krumholt)
 install(DIRECTORY resources/ DESTINATION "${CMAKE_INSTALL_DATADIR}/krumholt")
 
 # Relative, so that an installed tree can be moved.
