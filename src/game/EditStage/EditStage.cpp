@@ -1,7 +1,72 @@
 #include "game/EditStage/EditStage.h"
 
-namespace game {
+#include "game/EditStage/EditorCamera.h"
+#include "game/EditStage/EditorPicker.h"
+#include "game/mechanics/Banners.h"
+#include "game/mechanics/GravityMode.h"
+#include "game/mechanics/Suspend.h"
 
-EditStage::EditStage(Scope& /*scope*/, const Context& /*context*/) {}
+namespace game {
+namespace {
+
+constexpr float pullWhenSlanted = 1;
+
+Settings storedSettings(const Context& context) {
+  Settings settings(context.loadsave);
+  settings.loadSettings(context.console);
+  return settings;
+}
+
+}  // namespace
+
+EditStage::EditStage(Scope& scope, const Context& context)
+    : slot_{context.shared.EditStageNumber},
+      settings_(storedSettings(context)),
+      state_(scope.physics, BallGauge::capacity),
+      backgroundGroup_(scope.view.addGroup()),
+      camera_(scope, scope.view, state_, editorCamera),
+      bench_{.scope = scope,
+             .worldGroup = camera_.worldGroup(),
+             .state = state_,
+             .panels = EditPanels(scope.view.addGroup())},
+      hudGroup_(scope.view.addGroup()),
+      sidePanel_(scope.view.addGroup()),
+      stage_(bench_, backgroundGroup_),
+      file_(context, slot_, stage_),
+      hud_(scope.tweens, context, hudGroup_, slot_),
+      pausePanel_(bench_, context, settings_, hud_, sidePanel_,
+                  {.save = [this] { file_.saveStageLayout(); },
+                   .load = [this] { load(); },
+                   .mail = [this] { file_.mailSubmission(); }}),
+      picker_(scope, scope.view, hudGroup_, state_, settings_, editorPicker),
+      toolbar_(bench_, stage_, camera_, hud_.slotTitle(), sidePanel_),
+      overlay_(bench_, context, stage_.catcher(), hud_, hudGroup_, sidePanel_),
+      throw_(bench_, stage_, hudGroup_,
+             {.ballUsed = [this] { hud_.gauge().show(state_.ballsLeft); },
+              .catcherHit = [this] { overlay_.catcherHit(); }}) {
+  if (settings_.backPackUnlock == true)
+    sidePanel_.add<PushButton>(backPackBtn, [this] { picker_.openBackPack(); });
+  startStage(context);
+}
+
+PlayStatus EditStage::status() const {
+  return {.ballsLeft = state_.ballsLeft, .isRunning = state_.isRunning(), .result = state_.result};
+}
+
+void EditStage::startStage(const Context& context) {
+  moveMediatedBanner(context, parkedBanner);
+  adsShow(context);
+  context.console.print("EditStageNumber = " + std::to_string(slot_.number));
+  bench_.scope.physics.start(gravityFor(context.shared.gravity0, pullWhenSlanted), Sleep::never);
+  file_.slotDispatch();
+  toolbar_.showLock();
+  letPlayerSteer(camera_, bench_);
+  listenForSuspend(bench_.scope, context, [this] { pausePanel_.pauseOnSuspend(); });
+}
+
+void EditStage::load() {
+  file_.loadStageLayout();
+  toolbar_.showLock();
+}
 
 }  // namespace game

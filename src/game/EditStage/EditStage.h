@@ -1,5 +1,13 @@
+// The stage editor. The player arranges one slot's stage and throws at it in the same visit: there is
+// no separate play mode.
 #pragma once
 
+#include "game/EditStage/ClearOverlay.h"
+#include "game/EditStage/EditorPausePanel.h"
+#include "game/EditStage/StageFile.h"
+#include "game/EditStage/StageToolbar.h"
+#include "game/EditStage/TestThrow.h"
+#include "game/mechanics/BackPackMenu.h"
 #include "game/shell/Context.h"
 #include "game/shell/PlayableScene.h"
 
@@ -9,7 +17,31 @@ class EditStage : public PlayableScene {
  public:
   EditStage(Scope& scope, const Context& context);
 
-  PlayStatus status() const override { return {}; }
+  PlayStatus status() const override;
+
+ private:
+  void startStage(const Context& context);
+  void load();
+
+  Slot slot_;
+  Settings settings_;
+  PlayState state_;
+
+  // The screen, back to front.
+  Group& backgroundGroup_;
+  Camera camera_;
+  Workbench bench_;  // with the edit panels
+  Group& hudGroup_;
+  Group& sidePanel_;
+
+  EditorStage stage_;
+  StageFile file_;
+  EditorHud hud_;
+  EditorPausePanel pausePanel_;
+  BackPackMenu picker_;
+  StageToolbar toolbar_;
+  ClearOverlay overlay_;
+  TestThrow throw_;
 };
 
 }  // namespace game

@@ -1,0 +1,96 @@
+#include "game/EditStage/ClearOverlay.h"
+
+#include "game/mechanics/Banners.h"
+#include "game/mechanics/Shade.h"
+#include "game/shell/LoadModule/TransitScene.h"
+
+namespace game {
+namespace {
+
+constexpr Duration openingTime = 500ms;
+constexpr float shadeAlpha = 0.4f;
+constexpr float closeUp = 2;
+constexpr float catcherScreenX = 220;  // at scale 1
+
+// The side panel's tools are drawn in front of the shade, so they need a cover of their own.
+constexpr Box toolRow{340, 0, 440, 40};
+
+constexpr Text::Spec title{.text = "Nice Pitching!!", .size = 30, .at = {240, 130}, .embossed = true};
+constexpr PushButton::Spec menuButton{.file = "backMenu.png", .size = {60, 60}, .at = {130, 205}};
+constexpr PushButton::Spec resumeButton{.file = "resume.png", .size = {40, 40}, .at = {20, 20}};
+constexpr PushButton::Spec restartButton{.file = "restart.png", .size = {60, 60}, .at = {202, 205}};
+constexpr PushButton::Spec nextButton{
+    .file = "next.png", .size = {151, 125}, .pressedSize = {151, 110}, .at = {312, 205}};
+
+}  // namespace
+
+void ClearOverlay::catcherHit() {
+  if (bench_.state.resultDecided()) return;
+  bench_.state.result = Outcome::cleared;
+  halt_ = bench_.state.halt();
+  bench_.scope.timers.after(0ms, [this] { showStageResult(); });
+}
+
+void ClearOverlay::showStageResult() {
+  moveMediatedBanner(context_, {80, 230});
+  hud_.withdrawAdBand();
+  context_.services.ads.hide();
+  bench_.panels.hideEditPanels();
+  bench_.scope.sounds.play("start.wav");
+  hud_.pauseButton().hide();
+
+  Rect& shade = addShade(hudGroup_, 0);
+  holdBackTouches(shade);
+  holdBackTouches(sidePanel_.add<Rect>({.box = toolRow, .fill = transparent}));
+
+  Tweens& tweens = bench_.scope.tweens;
+  const Vec2 catcher = catcher_.position();
+  const Vec2 onCatcher{closeUp * (catcherScreenX - catcher.x), -catcher.y};
+  tweens.to(shade, {.alpha = shadeAlpha}, openingTime);
+  transitions_.push_back(
+      tweens.to(bench_.worldGroup, {.position = onCatcher, .scale = closeUp}, openingTime));
+
+  hudGroup_.add<Text>(title);
+  goneOnResume_.push_back(&addWayOut(menuButton, [this] {
+    context_.scenes.change(LoadModule::loadMainMenu);
+    context_.services.ads.hide();
+  }));
+  goneOnResume_.push_back(&hudGroup_.add<PushButton>(resumeButton, [this] { resume(); }));
+  goneOnResume_.push_back(
+      &addWayOut(restartButton, [this] { context_.scenes.change(LoadModule::loadEdit); }));
+  next_ = &addWayOut(nextButton, [this, slot = context_.shared.EditStageNumber] {
+    context_.shared.EditStageNumber = slot + 1;
+    context_.scenes.change(LoadModule::loadEdit);
+  });
+}
+
+void ClearOverlay::holdBackTouches(Node& cover) {
+  cover.onTouch([](const Touch&) { return Reply::keep; });
+  goneOnResume_.push_back(&cover);
+}
+
+PushButton& ClearOverlay::addWayOut(PushButton::Spec spec, Action leave) {
+  spec.alpha = 0;
+  auto& button = hudGroup_.add<PushButton>(spec, [this, leave = std::move(leave)] {
+    bench_.scope.sounds.play("click.wav");
+    leave();
+  });
+  transitions_.push_back(bench_.scope.tweens.to(button, {.alpha = 1}, openingTime));
+  return button;
+}
+
+// The title and a faint Next stay on purpose: the stage remains cleared.
+void ClearOverlay::resume() {
+  moveMediatedBanner(context_, {160, -270});
+  hud_.pauseButton().show();
+  for (const Handle& transition : transitions_) safeCancel(transition);
+  for (Node* part : std::exchange(goneOnResume_, {})) part->remove();
+  next_->setAlpha(0.5f);
+
+  bench_.worldGroup.setScale(1);
+  bench_.worldGroup.setPosition({catcherScreenX - catcher_.position().x, 0});
+  bench_.state.panEnabled = true;
+  halt_.reset();
+}
+
+}  // namespace game

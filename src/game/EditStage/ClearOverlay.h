@@ -1,0 +1,44 @@
+// The editor's one result. It opens once in a visit, when the first ball touches the catcher.
+#pragma once
+
+#include <vector>
+
+#include "game/EditStage/EditorHud.h"
+#include "game/edit_objects/EditorCatcher.h"
+
+namespace game {
+
+class ClearOverlay {
+ public:
+  ClearOverlay(Workbench& bench, const Context& context, const EditorCatcher& catcher, EditorHud& hud,
+               Group& hudGroup, Group& sidePanel)
+      : bench_(bench),
+        context_(context),
+        catcher_(catcher),
+        hud_(hud),
+        hudGroup_(hudGroup),
+        sidePanel_(sidePanel) {}
+  ClearOverlay(const ClearOverlay&) = delete;
+  ClearOverlay& operator=(const ClearOverlay&) = delete;
+
+  void catcherHit();
+
+ private:
+  void showStageResult();
+  void holdBackTouches(Node& cover);
+  PushButton& addWayOut(PushButton::Spec spec, Action leave);
+  void resume();
+
+  Workbench& bench_;
+  const Context& context_;
+  const EditorCatcher& catcher_;
+  EditorHud& hud_;
+  Group& hudGroup_;
+  Group& sidePanel_;
+  Halt halt_;
+  std::vector<Node*> goneOnResume_;
+  std::vector<Handle> transitions_;
+  Node* next_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/EditStage/EditorHud.h"
+
+#include <algorithm>
+
+#include "game/mechanics/Banners.h"
+
+namespace game {
+namespace {
+
+constexpr Duration bandTime = 1500ms;
+
+struct NamedStage {
+  int slot = 0;
+  std::string_view title{};
+  float titleX = 210;
+  float titleXScale = 1;
+  std::string_view credit{};
+  float creditX = 380;
+};
+
+constexpr auto namedStages = std::to_array<NamedStage>({
+    {.slot = 11, .title = "NO NAME", .credit = "作:NO NAME"},
+    {.slot = 12, .title = "The Reflection", .credit = "作:Pelliskさん"},
+    {.slot = 13, .title = "Bounce Batter", .credit = "(レーザーボール推奨)作:Pelliskさん", .creditX = 320},
+    {.slot = 14,
+     .title = "運で乗り切れパチンコステージ",
+     .titleX = 180,
+     .titleXScale = 0.7f,
+     .credit = "作:Morvathさん"},
+});
+
+// With its credit line, if it has one.
+Text& addSlotTitle(Group& hudGroup, Slot slot) {
+  const auto addTitle = [&](std::string_view text, float x) -> Text& {
+    return hudGroup.add<Text>({.text = text, .font = Font::helveticaBold, .size = 22, .at = {x, 20}});
+  };
+  const auto* named = std::ranges::find(namedStages, slot.number, &NamedStage::slot);
+  if (named == namedStages.end()) return addTitle(slot.name(), 230);
+
+  Text& title = addTitle(named->title, named->titleX);
+  title.setXScale(named->titleXScale);
+  hudGroup.add<Text>(
+      {.text = named->credit, .font = Font::helveticaBold, .size = 16, .at = {named->creditX, 45}});
+  return title;
+}
+
+}  // namespace
+
+EditorHud::EditorHud(Tweens& tweens, const Context& context, Group& hudGroup, Slot slot)
+    : tweens_(tweens),
+      admaskBG_(hudGroup.add<Image>({.file = "bricks.png", .size = {600, 120}, .at = {230, -50}})),
+      gauge_(hudGroup),
+      slotTitle_(addSlotTitle(hudGroup, slot)),
+      pauseButton_(hudGroup.add<PushButton>(
+          {.id = "PauseButton", .file = "Option.png", .size = {60, 60}, .at = {20, 20}})),
+      ADMtransition_(
+          tweens.to(admaskBG_, {.y = 20}, bandTime, Ease::linear, [&context] { adsShow(context); })) {}
+
+void EditorHud::withdrawAdBand() {
+  safeCancel(ADMtransition_);  // or a band still on its way in would bring the banner back
+  ADMtransition_ = tweens_.to(admaskBG_, {.y = -200}, bandTime);
+}
+
+}  // namespace game

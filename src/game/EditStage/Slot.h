@@ -1,0 +1,20 @@
+// The editor's slots, and the names that go with each.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+inline constexpr int lastBuiltInSlot = 14;
+
+struct Slot {
+  int number = 1;
+
+  bool isBuiltIn() const { return number >= 1 && number <= lastBuiltInSlot; }
+  std::string slotText() const { return (number < 10 ? "0" : "") + std::to_string(number); }
+  std::string name() const { return "Edit" + slotText(); }
+  std::string playerStageFile() const { return name() + ".json"; }
+  std::string builtInStage() const { return "StageJson/" + playerStageFile(); }
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// The gradient behind the world, and the panel of six sliders that colours it.
+#pragma once
+
+#include "engine/display/Shapes.h"
+#include "game/edit_objects/Workbench.h"
+
+namespace game {
+
+class Background {
+ public:
+  Background(Workbench& bench, Group& backgroundGroup, const Gradient& colors);
+
+  Gradient layout() const { return {.from = colorBG_.fill().top, .to = colorBG_.fill().bottom}; }
+  void apply(const Gradient& colors) { colorBG_.setFill(colors); }
+
+  void togglePanel();
+
+ private:
+  void addSliders(Group& set, float top, Color Gradient::*end);
+
+  Workbench& bench_;
+  Rect& colorBG_;
+  EditPanel& bgColorPanel_;
+};
+
+}  // namespace game
