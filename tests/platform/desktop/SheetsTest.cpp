@@ -12,7 +12,7 @@ using Phase = Touch::Phase;
 class SheetsTest : public testing::Test {
  protected:
   SheetsTest() {
-    Rect& floor = game.rect({-100, -100, 680, 520});
+    Rect& floor = game.rect({0, 0, 480, 320});
     floor.onTouch([this](const Touch& touch) {
       touches.push_back(touch.phase);
       return Reply::take;
@@ -68,7 +68,7 @@ TEST_F(SheetsTest, AnOpenSheetTakesAllTouchesWhileTheClockRunsOn) {
   bool rang = false;
   game.scope().timers.after(100ms, [&] { rang = true; });
   ask("Title");
-  for (const Vec2 at : {Vec2{5, 5}, Vec2{-20, 160}, game.find("Title").box.centre()}) game.tap(at);
+  for (const Vec2 at : {Vec2{5, 5}, Vec2{475, 315}, game.find("Title").box.centre()}) game.tap(at);
   game.wait(100ms);
   EXPECT_TRUE(rang);
 

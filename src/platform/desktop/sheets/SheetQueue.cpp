@@ -32,10 +32,9 @@ void SheetQueue::press(std::size_t button) {
 }
 
 void SheetQueue::openFirst() {
-  layer_.add<Rect>({.box = Box::around(viewSize_ / 2, viewSize_), .fill = shade});
-  // Larger than the view, so that a touch in the window's letterbox does not get past either.
-  layer_.add<Rect>({.box = Box::around(viewSize_ / 2, viewSize_ * 100), .fill = transparent})
-      .onTouch([](const Touch&) { return Reply::keep; });
+  layer_.add<Rect>({.box = Box::around(viewSize_ / 2, viewSize_), .fill = shade}).onTouch([](const Touch&) {
+    return Reply::keep;
+  });
   // Later, since a sheet is often asked for from inside a touch.
   application_.timers.after(0ms, [&input = application_.input] { input.cancelSceneTouches(); });
 

@@ -1,0 +1,142 @@
+"""Tests of the real program, as a player meets it. KRUMHOLT_BUILD names the build directory."""
+
+import array
+import itertools
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+from desktop import PATIENCE, Desktop, end, wait_until
+
+BUILD = Path(os.environ["KRUMHOLT_BUILD"]).resolve()
+
+
+class ProgramTest(unittest.TestCase):
+    """Gives the program a new home, and nothing of the desktop that the tests were started from."""
+
+    def setUp(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.documents = self.home / ".local/share/krumholt"
+        self.program = BUILD / "krumholt"
+        self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "SDL_AUDIODRIVER": "dummy"}
+
+    def open_desktop(self):
+        self.desktop = self.enterContext(Desktop())
+        self.environment["DISPLAY"] = self.desktop.display
+
+    def start(self, *options):
+        with open(self.home / "console.txt", "w") as console:
+            self.game = subprocess.Popen(
+                [self.program, *options], env=self.environment, cwd=self.home, stdout=console, stderr=console
+            )
+        self.addCleanup(end, self.game)
+
+    def console(self):
+        return (self.home / "console.txt").read_text()
+
+    def wait_for(self, what, condition):
+        wait_until(lambda: condition() or self.game.poll() is not None)
+        self.assertIsNone(self.game.poll(), f"the game ended before {what}:\n{self.console()}")
+        self.assertTrue(result := condition(), f"waited in vain for {what}:\n{self.console()}")
+        return result
+
+    def start_to_title_menu(self, *options):
+        self.start(*options)
+        self.wait_for("the first settings", (self.documents / "setting.json").exists)
+        return self.wait_for("the window", lambda: self.desktop.find_window("Krumholt vs Pobbler"))
+
+    def expect_exit(self, status):
+        self.assertEqual(self.game.wait(PATIENCE), status, self.console())
+
+    def expect_failure(self, naming):
+        self.expect_exit(1)
+        self.assertIn(naming, self.console().splitlines()[-1])
+
+
+class Playing(ProgramTest):
+    def test_stage_one_is_cleared_with_the_mouse_in_a_tall_window(self):
+        sound = self.home / "sound.raw"
+        self.environment.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(sound))
+        self.open_desktop()
+        window = self.start_to_title_menu()
+        self.assertEqual(window.size(), (960, 640))
+        window.resize(540, 900)
+
+        # The stage makes its score file as it opens. Until its button has faded in we keep clicking,
+        # on its two ends in turn, so that no late clicks make a double tap in the stage.
+        best = self.documents / "Stage01.data"
+        stage_button = itertools.cycle([(80, 70), (125, 70)])
+        window.click((240, 170))  # PLAY
+        self.wait_for("stage 1", lambda: best.exists() or window.click(next(stage_button)))
+        self.assertEqual(best.read_text(), "0")
+
+        window.drag((150, 240), (30, 250))
+        self.wait_for("the clear", lambda: best.read_text() != "0")
+        self.assertEqual(best.read_text(), "14000")  # the strike, and nine hammers left
+
+        window.close()
+        self.expect_exit(0)
+        self.assertGreater(max(array.array("h", sound.read_bytes())), 1000, "nothing was heard")
+
+    def test_options_stand_in_for_the_settings_and_no_sound_device_is_needed(self):
+        self.environment.update(SDL_AUDIODRIVER="no-such-driver", LANG="en_US.UTF-8")
+        self.documents = self.home / "my games"
+        self.open_desktop()
+        self.start_to_title_menu("--documents", "my games", "--language", "ja").close()
+        self.expect_exit(0)
+        self.assertIn("ja", self.console().splitlines())  # a first run prints its language
+        self.assertFalse((self.home / ".local/share/krumholt").exists())
+
+
+class Refusing(ProgramTest):
+    def test_without_a_display_one_line_points_to_playtest(self):
+        self.start()
+        self.expect_failure("playtest")
+        self.assertEqual(len(self.console().splitlines()), 1)
+
+    def test_help_and_mistakes_both_give_the_usage(self):
+        for options, succeeds in [("--help", True), ("--cheat", False), ("--language fr", False)]:
+            with self.subTest(options):
+                self.start(*options.split())
+                self.assertEqual(self.game.wait(PATIENCE) == 0, succeeds)
+                for word in ["Usage", "--language", "--platform", "--documents", "--fullscreen"]:
+                    self.assertIn(word, self.console())
+
+    def test_a_missing_font_is_named_by_its_package(self):
+        no_fonts = self.home / "fonts.conf"
+        no_fonts.write_text("<fontconfig><cachedir>~/fonts</cachedir></fontconfig>")
+        self.environment["FONTCONFIG_FILE"] = str(no_fonts)
+        self.open_desktop()
+        self.start()
+        self.expect_failure("Install the package fonts-")
+
+
+class Installed(ProgramTest):
+    def setUp(self):
+        super().setUp()
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", self.home / "first"], check=True, capture_output=True)
+        prefix = (self.home / "first").rename(self.home / "moved")
+        self.resources = prefix / "share/krumholt"
+        self.program = self.home / "link"
+        self.program.symlink_to(prefix / "bin/krumholt")
+        self.open_desktop()
+
+    def test_it_finds_its_own_resources_and_names_those_that_are_missing(self):
+        self.start_to_title_menu().close()
+        self.expect_exit(0)
+
+        music = self.resources / "assets/sounds/bgm.wav"
+        music.unlink()
+        self.start()
+        self.expect_failure("moved/share/krumholt/assets/sounds/bgm.wav")
+
+        shutil.rmtree(self.resources)
+        self.start()
+        self.expect_failure("moved/share/krumholt")
+
+
+if __name__ == "__main__":
+    unittest.main()
