@@ -1,11 +1,14 @@
 """Blank faces and panels that the game stretches, tints and writes on."""
 
-from .palette import CREAM, GOLD, NAVY, PAPER, RIM, SLATE, STEEL, Tone
+from .palette import CREAM, GOLD, PAPER, RIM, SLATE, STEEL, Tone
 from .picture import Picture
 from .svg import box, cel, fill, gradient, group, inked, oval, stroke, within
 
 # Midway in brightness, so that white, orange and near-black labels all read on it.
 KEY = Tone("#86a9c4", "#527494", "#39516f")
+# The title menu shows its keys half transparent over a pale sky, which lifts these to a mid blue.
+DEEP = Tone("#2a62f0", "#001670", "#000a3c")
+MIDNIGHT = Tone("#2f4fb0", "#040a30", "#01031a")
 
 
 def _key(x, y, width, height, radius, tone, *markings):
@@ -39,7 +42,7 @@ def _glass():
 
 def _sheet():
     sheet = box(2, 2, 356, 276, 13)
-    paper = gradient(sheet, [(0, PAPER, 0.95), (1, CREAM.base, 0.93)])
+    paper = gradient(sheet, [(0, PAPER, 1), (1, CREAM.base, 1)])
     return (
         paper
         + stroke(sheet, PAPER, 3)
@@ -48,11 +51,11 @@ def _sheet():
 
 
 def pictures():
-    seams = stroke("M18,22H162M18,55H162", GOLD.base, 1, opacity=0.7, dash="3 4")
+    seams = stroke("M18,22H162M18,55H162", GOLD.base, 1, dash="3 4")
     yield Picture("sg", (80, 60), (140, 105), _key(7, 6, 66, 48, 9, KEY))
     yield Picture("sgb", (80, 60), (140, 105), _blank_tile())
-    yield Picture("tg", (150, 70), (240, 112), _key(5, 6, 140, 59, 13, NAVY))
+    yield Picture("tg", (150, 70), (240, 112), _key(5, 6, 140, 59, 13, MIDNIGHT))
     # These stand 60 apart, so the face leaves room above and below.
-    yield Picture("selectBtn", (180, 80), (270, 120), _key(5, 16, 170, 49, 13, NAVY, seams))
+    yield Picture("selectBtn", (180, 80), (270, 120), _key(5, 16, 170, 49, 13, DEEP, seams))
     yield Picture("glass", (400, 200), (400, 200), _glass())
     yield Picture("bg", (360, 280), (450, 350), _sheet())

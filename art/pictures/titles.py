@@ -2,13 +2,16 @@
 
 from . import krumholt, pobbler
 from .lettering import word
-from .palette import BLUE, COPPER, CREAM, GOLD, ICE, INK, RED, WHITE, Tone
+from .palette import BLUE, COPPER, CREAM, ICE, INK, RED, WHITE, Tone
 from .parts import baseball, sparkle
 from .picture import Picture
-from .svg import cel, figure, inked, oval, place, star, stroke
+from .svg import box, cel, figure, inked, oval, place, star, stroke
 
 # Paler than gold, because the game tints the logo.
 STRAW = Tone("#ffffff", "#ffe98a", "#ffbe3d")
+# Purer than the palette's red and gold, because the sky shows through the PLAY button.
+SCARLET = Tone("#ff6a4a", "#f00008", "#a00014")
+LEMON = Tone("#ffffff", "#ffdc32", "#ffae00")
 
 
 def _logo():
@@ -37,8 +40,8 @@ def _play_button():
     plate = "M20,9H130Q142,9 142,21V60Q142,68 134,71L81,91Q75,93 69,91L16,71Q8,68 8,60V21Q8,9 20,9Z"
     seam = "M22,15H128Q136,15 136,23V58Q136,63 131,65L75,85L19,65Q14,63 14,58V23Q14,15 22,15Z"
     return figure(
-        cel(plate, RED, stroke(seam, CREAM.base, 1.2, dash="3 3.5"), depth=3.5, line=2),
-        place(word("PLAY", GOLD, COPPER.shade, bounce=2), x=74, y=40, scale=0.345),
+        cel(plate, SCARLET, stroke(seam, CREAM.light, 1.2, dash="3 3.5"), depth=3.5, line=2),
+        place(word("PLAY", LEMON, COPPER.shade, bounce=2), x=74, y=40, scale=0.345),
         place(baseball(8), x=75, y=73),
         weight=0.8,
         rim=1.4,
@@ -46,8 +49,9 @@ def _play_button():
 
 
 def _new_bubble():
-    bubble = oval(50, 46, 36, 28) + "M30,64L48,70L33,84Z"
-    lettering = place(word("NEW", WHITE, INK, bounce=3), x=49.5, y=45, scale=0.2, turn=-8)
+    # Mirrored and stretched it holds the first-run message, and leaves room for the arrow below.
+    bubble = box(16, 26.5, 56, 34, 12) + "M50,58L60,58L47,69Z"
+    lettering = place(word("NEW", WHITE, INK, bounce=3), x=43.5, y=43, scale=0.165, turn=-6)
     return figure(cel(bubble, RED, depth=3.5, line=1.4), lettering, weight=0.5, rim=1.2)
 
 
