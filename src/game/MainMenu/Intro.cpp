@@ -10,13 +10,13 @@ constexpr Rect::Spec cover{.box = {-720, -50, 3000, 400},
                            .fill = Gradient{.from = black, .to = {15, 15, 25}}};
 constexpr float logoRestingY = 60;
 
-Node& addLogo(Group& menuGroup, Look look) {
+Node& addLogo(Group& group, Look look) {
   if (look == Look::normal)
-    return menuGroup.add<Image>({.file = "logo.png", .size = {500, 100}, .at = {240, -150}});
+    return group.add<Image>({.file = "logo.png", .size = {500, 100}, .at = {240, -150}});
 
   // The words hang from the corner of a box, and the box is what drops and squashes.
   constexpr Vec2 boxSize{480, 100};
-  Group& box = menuGroup.addGroup();
+  Group& box = group.addGroup();
   box.setPosition({280, -80});
   box.add<Text>({.text = "KRUMHOLT vs POBBLER",
                  .font = Font::helveticaBold,
@@ -29,10 +29,10 @@ Node& addLogo(Group& menuGroup, Look look) {
 
 }  // namespace
 
-Node& startIntro(Scope& scope, Group& menuGroup, Look look) {
-  scope.tweens.to(menuGroup.add<Rect>(cover), {.alpha = 0}, 3000ms, Ease::outExpo);
+Node& startIntro(Scope& scope, Group& group, Look look) {
+  scope.tweens.to(group.add<Rect>(cover), {.alpha = 0}, 3000ms, Ease::outExpo);
 
-  Node& logo = addLogo(menuGroup, look);
+  Node& logo = addLogo(group, look);
   logo.setAlpha(0);
   scope.tweens.to(logo, {.y = logoRestingY, .alpha = 1}, 2000ms, Ease::inExpo,
                   [&scope, &logo] { logoSquash(scope, logo, "star.wav"); });

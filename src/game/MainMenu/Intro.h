@@ -7,7 +7,7 @@
 
 namespace game {
 
-// The dark covers all that `menuGroup` holds so far, and all behind it. Returns the logo.
-Node& startIntro(Scope& scope, Group& menuGroup, Look look);
+// The dark covers all that lies behind `group`. Returns the logo.
+Node& startIntro(Scope& scope, Group& group, Look look);
 
 }  // namespace game

@@ -9,6 +9,11 @@
 #include "game/shell/LoadModule/TransitScene.h"
 
 namespace game {
+namespace {
+
+constexpr float alphaUnderStrip = 0.12f;
+
+}  // namespace
 
 MainMenu::MainMenu(Scope& scope, const Context& context)
     : scope_(scope),
@@ -25,7 +30,7 @@ MainMenu::MainMenu(Scope& scope, const Context& context)
   hideBanners(context);
   scope.sounds.loop("bgm.wav");
   buildBackground(scope, backgroundGroup_, lookOf(settings_));
-  Node& logo = startIntro(scope, menuGroup_, lookOf(settings_));
+  Node& logo = startIntro(scope, introGroup_, lookOf(settings_));
   hideCatcherTrick(demo_.catcher(), context.scenes);
   hideBatterTrick(scope, demo_.batter(), logo, context.shared);
 }
@@ -36,9 +41,11 @@ Action MainMenu::opening(const StripLayout& layout) {
     scope_.sounds.play("click.wav");
     dock_.leave();
     buttons_.leave();
+    fadeLettering(alphaUnderStrip);
     scope_.view.emplace<StagePageStrip>(scope_, context_, menuGroup_, layout, [this] {
       dock_.enter();
       buttons_.enter();
+      fadeLettering(1);
     });
   };
 }
@@ -48,6 +55,11 @@ Action MainMenu::leadingTo(std::string_view transitScene) {
     scope_.sounds.play("click.wav");
     context_.scenes.change(transitScene);
   };
+}
+
+// A strip's pages are translucent: at full strength the logo and the hint would read through them.
+void MainMenu::fadeLettering(float alpha) {
+  for (Group* group : {&introGroup_, &hintGroup_}) scope_.tweens.to(*group, {.alpha = alpha}, 300ms);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ class MainMenu : public Scene {
  private:
   Action opening(const StripLayout& layout);
   Action leadingTo(std::string_view transitScene);
+  void fadeLettering(float alpha);
 
   Scope& scope_;
   const Context& context_;
@@ -32,6 +33,7 @@ class MainMenu : public Scene {
   MainButtons buttons_;
   BottomDock dock_;
   AttractDemo demo_;
+  Group& introGroup_ = menuGroup_.addGroup();  // in front of the buttons
 };
 
 }  // namespace game
