@@ -3,6 +3,7 @@
 #include "game/mechanics/Batter.h"
 #include "game/mechanics/BodyName.h"
 #include "game/mechanics/Uniform.h"
+#include "game/mechanics/pinMitt.h"
 #include "game/shell/shapes/ShapeData.h"
 
 namespace game {
@@ -34,7 +35,6 @@ constexpr BodySpec moundBody{.type = BodyType::fixed,
 constexpr Material playerMaterial{.density = 15, .bounce = 0.9f, .friction = 0};
 constexpr std::array batterSwingsAt{BodyName::ball};
 constexpr Vec2 catcherAt{775, 250};
-constexpr auto mittPivots = std::to_array<Vec2>({{0, -5}, {0, 1}});
 
 constexpr auto pitcherFrames =
     std::to_array<std::string_view>({"Pitcher1.png", "Pitcher2.png", "Pitcher3.png"});
@@ -97,7 +97,7 @@ void AttractDemo::addCatcher(const SettingsRecord& settings) {
   const ShapeData shapes = catcher::physicsData();
   scope_.physics.addBody(mitt, shapes.get("mittL"));
   scope_.physics.addBody(*catcher_, shapes.get("catcherL"));
-  for (const Vec2 pivot : mittPivots) scope_.physics.addPivot(mitt, *catcher_, catcherAt + pivot);
+  pinMitt(scope_.physics, mitt, *catcher_, catcherAt);
 }
 
 void AttractDemo::addPitcher() {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/mechanics/cloudDrift.h"
+
 namespace game {
 namespace {
 
@@ -27,9 +29,6 @@ constexpr auto clouds = std::to_array<CloudSpec>({
     {.layer = 3, .at = {120, 100}, .scale = {1.3f, 1.7f}, .drift = 0.05f},
     {.layer = 1, .at = {640, 20}, .scale = {1.2f, 1.8f}, .drift = 0.04f},
 });
-
-constexpr float cloudsLeaveAt = -240;
-constexpr float cloudsReturnAt = 880;
 
 }  // namespace
 
@@ -60,10 +59,7 @@ void Scenery::tintClouds(Color tint) {
 }
 
 void Scenery::driftClouds() {
-  for (const auto& [picture, drift] : clouds_) {
-    const float x = picture->x() - drift;
-    picture->setX(x <= cloudsLeaveAt ? cloudsReturnAt : x);
-  }
+  for (const auto& [picture, drift] : clouds_) cloudDrift(*picture, drift);
 }
 
 }  // namespace game

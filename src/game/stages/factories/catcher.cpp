@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/mechanics/Uniform.h"
+#include "game/mechanics/pinMitt.h"
 
 namespace game {
 namespace {
@@ -31,7 +32,6 @@ constexpr BodySpec trunkBody{.material = {.density = 0.7f, .bounce = 0.1f, .fric
 
 constexpr Material mittMaterial{.density = 0.1f, .bounce = 0.1f, .friction = 0.5f};
 constexpr Vec2 mittSize{20, 30};
-constexpr auto mittPivots = std::to_array<Vec2>({{0, -5}, {0, 1}});
 
 constexpr Material legMaterial{.density = 0.8f, .bounce = 0.1f, .friction = 0.8f};
 constexpr Vec2 legSize{0.001f, 0.001f};
@@ -68,7 +68,7 @@ Node& placeCatcher(Stage& stage, const CatcherPose& pose) {
       {.file = "shield.png", .size = mittSize, .at = origin + facing.mittOffset, .scale = {facing.xScale, 1}},
       {.material = mittMaterial, .polygon = facing.mitt}, BodyName::mitt);
 
-  for (const Vec2 pivot : mittPivots) stage.physics.addPivot(mitt, catcher, origin + pivot);
+  pinMitt(stage.physics, mitt, catcher, origin);
   if (leg) {
     for (const Vec2 pivot : legPivots) stage.physics.addPivot(*leg, catcher, origin + pivot);
     leg->toFront();
