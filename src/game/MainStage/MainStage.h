@@ -9,7 +9,7 @@
 
 namespace game {
 
-class MainStage final : public PlayableScene, private StageHost {
+class MainStage final : public PlayableScene, public StageHost {
  public:
   MainStage(Scope& scope, const Context& context);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/mechanics/BodyName.h"
+#include "game/mechanics/FadeAway.h"
 
 namespace game {
 namespace {
@@ -19,8 +20,7 @@ void award(StageHost& host, const Bonus& bonus) {
                                          .size = bonus.size,
                                          .at = bonus.at,
                                          .fill = bonus.colours});
-  scene.scope.tweens.to(text, {.alpha = 0, .scale = 0.5f}, fadeTime, Ease::linear,
-                        [&text] { text.remove(); });
+  fadeAway(scene.scope.tweens, text, {.scale = 0.5f}, fadeTime);
   host.addBonus(bonus.points);
 }
 

@@ -1,5 +1,7 @@
 #include "game/stages/contraptions/glass.h"
 
+#include "game/mechanics/FadeAway.h"
+
 namespace game {
 namespace {
 
@@ -18,8 +20,8 @@ void shatter(StageHost& host, Node& pane) {
 
   auto& shard =
       scene.worldGroup.add<Image>({.file = "crash_B.png", .size = shardSize, .at = pane.position()});
-  tweens.to(shard, {.y = pane.y() + shardDrop, .alpha = 0, .xScale = 1.5f, .yScale = 4.5f}, shardTime,
-            Ease::outExpo, [&shard] { shard.remove(); });
+  fadeAway(tweens, shard, {.y = pane.y() + shardDrop, .xScale = 1.5f, .yScale = 4.5f}, shardTime,
+           Ease::outExpo);
   tweens.to(pane, {.alpha = 0, .scale = 0}, 0ms, Ease::linear, [&pane] { pane.body()->setActive(false); });
   host.addBonus(crashBonus);
 }

@@ -1,7 +1,7 @@
 // Coins, which hang in the air, and stars, which fall. Each kind blinks together, as one group.
+#include "game/mechanics/TextGradients.h"
 #include "game/stages/Bonus.h"
 #include "game/stages/Stage.h"
-#include "game/stages/textGradients.h"
 
 namespace game {
 namespace {

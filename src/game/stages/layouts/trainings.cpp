@@ -1,8 +1,8 @@
+#include "game/mechanics/TextGradients.h"
 #include "game/shell/shapes/ShapeData.h"
 #include "game/stages/Bonus.h"
 #include "game/stages/contraptions/structures.h"
 #include "game/stages/layouts/layouts.h"
-#include "game/stages/textGradients.h"
 
 namespace game {
 namespace {

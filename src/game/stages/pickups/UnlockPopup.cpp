@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/widgets/PushButton.h"
-#include "game/stages/textGradients.h"
+#include "game/mechanics/TextGradients.h"
 
 namespace game {
 namespace {

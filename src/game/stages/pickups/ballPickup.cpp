@@ -14,7 +14,16 @@ void take(const StageHost::Ready& scene, const Pickup& pickup, Group& items) {
   scene.scope.sounds.play("start.wav");
   scene.settings.*pickup.key = true;
   scene.settings.saveSettings();
-  scene.hudGroup.emplace<UnlockPopup>(scene.scope, scene.system, pickup, [&items] { items.remove(); });
+
+  // The HUD's buttons stay in reach, but a touch that misses OK must not throw into a halted world.
+  auto& shield =
+      scene.hudGroup.add<Rect>({.box = Box::around(screenCentre, contentSize * 2), .fill = transparent});
+  shield.toBack();
+  shield.onTouch([](const Touch&) { return Reply::take; });
+  scene.hudGroup.emplace<UnlockPopup>(scene.scope, scene.system, pickup, [&items, &shield] {
+    items.remove();
+    shield.remove();
+  });
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+#include "StageGame.h"
+
+namespace test {
+namespace {
+
+using game::SettingsRecord;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+namespace BodyName = game::BodyName;
+
+constexpr std::string_view congratulations = "Congratulations !!";
+
+struct Hidden {
+  int stage;
+  game::UnlockKey key;
+  std::size_t items;
+  const char* line;
+};
+
+constexpr auto hiddenBalls = std::to_array<Hidden>({
+    {6, &SettingsRecord::ironBallUnlock, 1, "The Iron Ball has been unlocked."},
+    {12, &SettingsRecord::grenadeBallUnlock, 1, "The Grenade has been unlocked."},
+    {16, &SettingsRecord::bouncyBallUnlock, 1, "The Boncy Ball has been unlocked."},
+    {18, &SettingsRecord::painShotUnlock, 3, "The Pain Shot has been unlocked."},
+    {20, &SettingsRecord::bouncyShotGunBallUnlock, 3, "The bouncy ShotGun Ball has been unlocked."},
+    {24, &SettingsRecord::ironShotGunBallUnlock, 3, "The Iron ShotGun Ball has been unlocked."},
+    {27, &SettingsRecord::grenadeShotGunBallUnlock, 3, "The Demolisher has been unlocked."},
+    {29, &SettingsRecord::lazerBallUnlock, 1, "The\u3000Particle Lance has been unlocked."},
+});
+
+void enterWithAll(StageGame& game, int stage, std::optional<bool> unlocked) {
+  game.changeSettings([unlocked](SettingsRecord& settings) {
+    for (const game::UnlockKey key : game::unlockKeys) settings.*key = unlocked;
+  });
+  game.stage(stage);
+  game.takeCalls();
+}
+
+Vec2 itemPlace(const StageGame& game) { return game.bodies(BodyName::newItem).at(0)->position(); }
+
+// The popup is open and its OK button has faded in.
+void takeTheIronBall(StageGame& game) {
+  enterWithAll(game, 6, false);
+  game.pellet(itemPlace(game));
+  game.wait(2s);
+}
+
+TEST(Pickups, EachLiesThereOnlyForAStoredFalseAndSavesItsOwnKeyOnce) {
+  StageGame game;
+  for (const Hidden& hidden : hiddenBalls) {
+    SCOPED_TRACE(hidden.stage);
+    for (const std::optional<bool> unlocked : {std::optional(true), std::optional<bool>()}) {
+      enterWithAll(game, hidden.stage, unlocked);
+      EXPECT_THAT(game.bodies(BodyName::newItem), IsEmpty());
+    }
+    enterWithAll(game, hidden.stage, false);
+    ASSERT_THAT(game.bodies(BodyName::newItem), SizeIs(hidden.items));
+
+    for (const float x : {-1, 0, 1}) game.pellet(itemPlace(game) + Vec2{x, 0});
+    game.wait(2s);
+    EXPECT_THAT(game.seen(congratulations), SizeIs(1));
+    EXPECT_TRUE(game.sees(hidden.line));
+    EXPECT_EQ(std::ranges::count(game.takeSounds(), "start.wav"), 1);
+    EXPECT_EQ(game.score(), 0);
+    const SettingsRecord stored = game.storedSettings();
+    for (const game::UnlockKey key : game::unlockKeys) EXPECT_EQ(stored.*key, key == hidden.key);
+
+    game.stage(hidden.stage);
+    EXPECT_THAT(game.bodies(BodyName::newItem), IsEmpty());
+  }
+}
+
+TEST(Pickups, AStarTakesTheIronBallsPlace) {
+  StageGame game;
+  for (const bool unlocked : {false, true}) {
+    enterWithAll(game, 6, unlocked);
+    EXPECT_THAT(game.bodies(BodyName::star), SizeIs(unlocked ? 1 : 0));
+  }
+}
+
+TEST(Pickups, OnlyAProjectileTakesOneAndItFliesOnAfterOk) {
+  StageGame game;
+  enterWithAll(game, 6, false);
+  Node& plank = game.launch(BodyName::wood, itemPlace(game));
+  game.wait(1s);
+  EXPECT_FALSE(game.sees(congratulations));
+  plank.remove();
+
+  const Node& ball = game.pellet(itemPlace(game) - Vec2{0, 5}, {60, 0});
+  game.wait(2s);
+  EXPECT_NEAR(ball.x(), 21, 0.1f);
+  game.drag({150, 240}, {60, 260}, 10);
+  EXPECT_EQ(game.status()->ballsLeft, 10);
+
+  game.takeCalls();
+  game.press("OK");
+  EXPECT_THAT(game.takeSounds(), ElementsAre("click.wav"));
+  EXPECT_FALSE(game.sees(congratulations) || game.sees("OK"));
+  EXPECT_THAT(game.bodies(BodyName::newItem), IsEmpty());
+  game.drag({150, 240}, {60, 260}, 10);
+  EXPECT_NEAR(ball.x(), 32, 0.1f);
+  EXPECT_EQ(game.status()->ballsLeft, 9);
+}
+
+TEST(Pickups, ThePopupSpeaksJapanese) {
+  StageGame game(japanese);
+  takeTheIronBall(game);
+  EXPECT_TRUE(game.sees("  アイアンボールをゲットしました!!  "));
+  EXPECT_FALSE(game.sees(" and turn ON the backpack."));
+}
+
+TEST(Pickups, PhysicsRunsOnlyOnceBothThePopupAndThePausePanelAreClosed) {
+  for (const auto& [first, second] : {std::pair{"OK", "ResusmeButton"}, {"ResusmeButton", "OK"}}) {
+    StageGame game;
+    takeTheIronBall(game);
+    game.press("PauseButton");
+    game.wait(1s);
+    game.press(first);
+    game.wait(1s);
+    EXPECT_FALSE(game.scope().physics.isRunning()) << first;
+    game.press(second);
+    EXPECT_TRUE(game.scope().physics.isRunning()) << first;
+  }
+}
+
+TEST(Pickups, OkDoesNotStartThePhysicsUnderTheResult) {
+  StageGame game;
+  enterWithAll(game, 6, false);
+  const Vec2 mitt = game.bodies(BodyName::mitt).at(0)->position();
+  game.drag({150, 240}, {140, 240}, 1);
+  game.bodies(BodyName::ball).at(0)->setPosition(mitt);
+  game.pellet(itemPlace(game));
+  game.wait(2s);
+  ASSERT_EQ(game.status()->result, game::Outcome::cleared);
+
+  // The result's buttons cover the middle of OK.
+  game.tap({game.find("sg.png").box.left + 2, game.find("sg.png").box.bottom() - 2});
+  ASSERT_FALSE(game.sees(congratulations));
+  EXPECT_FALSE(game.scope().physics.isRunning());
+}
+
+}  // namespace
+}  // namespace test
