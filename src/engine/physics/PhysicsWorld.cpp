@@ -31,6 +31,7 @@ class PhysicsWorld::ContactQueue : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override {
     const auto [a, b] = nodesOf(*contact);
+    if ((!a->collision_ && !b->collision_) || touchElsewhere(*contact)) return;
     if (a->collision_) events_.push_back({a, b, std::nullopt});
     if (b->collision_) events_.push_back({b, a, std::nullopt});
   }
@@ -66,6 +67,15 @@ class PhysicsWorld::ContactQueue : public b2ContactListener {
   static std::pair<Node*, Node*> nodesOf(b2Contact& contact) {
     return {&bodyOf(*contact.GetFixtureA()->GetBody()).node(),
             &bodyOf(*contact.GetFixtureB()->GetBody()).node()};
+  }
+
+  // A body of several fixtures is touched once, not once for each of them.
+  static bool touchElsewhere(b2Contact& contact) {
+    const b2Body* other = contact.GetFixtureA()->GetBody();
+    for (auto* edge = contact.GetFixtureB()->GetBody()->GetContactList(); edge; edge = edge->next) {
+      if (edge->other == other && edge->contact != &contact && edge->contact->IsTouching()) return true;
+    }
+    return false;
   }
 
   std::vector<Event> events_;

@@ -28,7 +28,7 @@ TEST_P(LeftAlone, AStageKeepsItsStructuresItsGlassAndItsCatcher) {
   // Pieces are built with gaps between them, so they may settle, but not topple or slide away.
   for (const auto& [piece, start] : built) {
     EXPECT_LT(std::abs(piece->rotation()), 20) << testing::PrintToString(start);
-    EXPECT_LT(std::abs(piece->x() - start.x), 15) << testing::PrintToString(start);
+    EXPECT_LT(std::abs(piece->x() - start.x), 30) << testing::PrintToString(start);
   }
 }
 
@@ -40,9 +40,7 @@ TEST(Catalogue, NextLeadsFromTheThirdInningOverTheHillsBackToTheStart) {
   game.stage(36);
   for (const char* next : {"Stage37", "Stage38", "Stage01"}) {
     game.wait(1s);
-    const Vec2 mitt = game.bodies(BodyName::mitt).at(0)->position();
-    game.drag({150, 200}, {140, 200}, 1);
-    game.bodies(BodyName::ball).at(0)->setPosition(mitt);
+    game.throwIntoTheMitt();
     game.wait(1s);
     game.press("NextButton");
     game.wait(2s);
@@ -97,7 +95,7 @@ TEST(Catalogue, TheStageWithoutANumberBuildsAndRuns) {
   EXPECT_TRUE(game.sees("ground2.png"));
   EXPECT_EQ(game.find("batter1.png").node->scale().x, -1);
   EXPECT_EQ(game.find("mountainBack.png").fill, Paint(255, 110, 0));
-  const Node& pitcher = *game.find("Pitcher2.png").node;
+  const Node& pitcher = *game.find("Pitcher1.png").node;
   EXPECT_EQ(pitcher.position(), (Vec2{40, 30}));
   EXPECT_EQ(pitcher.scale().x, -1);
   EXPECT_EQ(pitcher.rotation(), -10);

@@ -157,8 +157,8 @@ class Groans : public testing::Test {
  protected:
   void start(bool voice) {
     game.changeSettings([voice](game::SettingsRecord& settings) { settings.catcherVoiceFlag = voice; });
-    game.stage(1);
-    game.wait(1s);
+    game.stage(7);  // where he hangs in the air, so that no floor knocks him too
+    game.scope().physics.start({0, 0}, Sleep::never);
     game.takeCalls();
   }
   // Drops something heavy on the catcher's head, and answers what was heard.
@@ -166,6 +166,7 @@ class Groans : public testing::Test {
     Node& weight = game.launch(with, catcher().position() - Vec2{0, 22}, {0, 200}, 100);
     game.frames(4);
     weight.remove();
+    for (const Body* body : game.scope().physics.bodies()) body->node().body()->stop();
     return game.takeSounds();
   }
   Node& catcher() {

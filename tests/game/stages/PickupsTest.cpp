@@ -127,9 +127,7 @@ TEST(Pickups, PhysicsRunsOnlyOnceBothThePopupAndThePausePanelAreClosed) {
 TEST(Pickups, OkDoesNotStartThePhysicsUnderTheResult) {
   StageGame game;
   enterWithAll(game, 6, false);
-  const Vec2 mitt = game.bodies(BodyName::mitt).at(0)->position();
-  game.drag({150, 240}, {140, 240}, 1);
-  game.bodies(BodyName::ball).at(0)->setPosition(mitt);
+  game.throwIntoTheMitt();
   game.pellet(itemPlace(game));
   game.wait(2s);
   ASSERT_EQ(game.status()->result, game::Outcome::cleared);

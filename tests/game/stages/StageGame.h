@@ -31,6 +31,12 @@ class StageGame : public TestGame {
   }
   Node& pellet(Vec2 at, Vec2 velocity = {}) { return launch(game::BodyName::ball, at, velocity); }
 
+  void throwIntoTheMitt() {
+    const Vec2 pitcher = find("Pitcher1.png").box.centre();
+    drag(pitcher, pitcher - Vec2{15, 0}, 1);
+    bodies(game::BodyName::ball).at(0)->setPosition(bodies(game::BodyName::mitt).at(0)->position());
+  }
+
   game::Score score() const { return *status()->runningScore; }
   // Seen or not.
   std::size_t nodeCount() const { return nodesIn(scope().view); }

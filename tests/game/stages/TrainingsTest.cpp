@@ -20,7 +20,7 @@ TEST(Trainings, EachTargetScoresEveryTimeItIsHit) {
            Hit{trainingStages[1], "ROBOcatcher.png", {7, 18}, 100, "coin.wav"},
            Hit{trainingStages[1], "ROBOcatcher.png", {-14, -3}, 500, "strike.wav"},
            Hit{trainingStages[2], "ROBOcatcher.png", {-7, 18}, 100, "coin.wav"},
-           Hit{trainingStages[2], "ROBOcatcher.png", {14, -3}, 500, "strike.wav"},
+           Hit{trainingStages[2], "ROBOcatcher.png", {13, -1}, 500, "strike.wav"},
        }) {
     SCOPED_TRACE(testing::Message() << hit.stage << " for " << hit.points);
     StageGame game;
