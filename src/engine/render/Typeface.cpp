@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/core/Resources.h"
 #include "engine/core/Utf8.h"
@@ -35,7 +36,28 @@ Ink inkOf(TTF_Font& font, char32_t character) {
   return ink;
 }
 
+// All of SDL_ttf's fonts hang from one list, so games on several threads take turns to open and close them.
+std::scoped_lock<std::mutex> takeTurn() {
+  static std::mutex library;
+  return std::scoped_lock(library);
+}
+
 }  // namespace
+
+Typeface::Library::Library() {
+  const auto turn = takeTurn();
+  TTF_Init();
+}
+
+Typeface::Library::~Library() {
+  const auto turn = takeTurn();
+  TTF_Quit();
+}
+
+void Typeface::close(TTF_Font* font) {
+  const auto turn = takeTurn();
+  TTF_CloseFont(font);
+}
 
 Typeface::Typeface(const FontFace& face, const std::filesystem::path& file)
     : face_(face), file_(file), measuring_(open(TTF_HINTING_NONE)) {
@@ -46,6 +68,7 @@ Typeface::Typeface(const FontFace& face, const std::filesystem::path& file)
 }
 
 Typeface::Font Typeface::open(int hinting) const {
+  const auto turn = takeTurn();
   Font font(TTF_OpenFont(file_.c_str(), measuringSize));
   if (!font) {
     throw ResourceError(

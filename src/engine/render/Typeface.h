@@ -33,12 +33,13 @@ class Typeface {
  private:
   // SDL_ttf counts its users.
   struct Library {
-    Library() { TTF_Init(); }
-    ~Library() { TTF_Quit(); }
+    Library();
+    ~Library();
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
   };
-  using Font = Owned<TTF_Font, TTF_CloseFont>;
+  static void close(TTF_Font* font);
+  using Font = Owned<TTF_Font, close>;
 
   Font open(int hinting) const;
 
