@@ -23,6 +23,11 @@ def _thickness(piece):
     return min(max(_turn(a, b, c) for c in piece) / math.dist(a, b) for a, b in _runs(piece, 2))
 
 
+def _sharpest_angle(triangle):
+    """As its sine, which grows with it."""
+    return min(_turn(a, b, c) / math.dist(a, b) / math.dist(b, c) for a, b, c in _runs(triangle, 3))
+
+
 def _is_ear(triangle, points):
     others = (point for point in points if point not in triangle)
     edges = _runs(triangle, 2)
@@ -54,7 +59,7 @@ def _from(piece, corner):
 def _flipped(one, other, joint):
     a, b, c, d = joint
     flipped = [(b, c, d), (d, a, b)]
-    fatter = min(map(_thickness, flipped)) > min(map(_thickness, (one, other)))
+    fatter = min(map(_sharpest_angle, flipped)) > min(map(_sharpest_angle, (one, other))) + 1e-9
     return flipped if fatter and _is_convex(joint) else None
 
 

@@ -65,7 +65,7 @@ def _turf(points, chance):
     band = "".join(
         oval(x, y + 5 * facing, TURF_DEPTH * (facing + 0.25) ** 0.5 * chance.uniform(0.8, 1.05))
         for x, y, facing in _along(points, 17)
-        if facing > 0.05
+        if facing > 0.2
     )
     return group(
         place(fill(band, SHADOW, 0.3), x=3, y=9),
