@@ -10,14 +10,14 @@ namespace {
 constexpr Duration fadeTime = 500ms;
 constexpr Duration stepAsideTime = 60ms;
 
-constexpr Vec2 bestScoreRight{415, 52};
-constexpr Vec2 totalLeft{72, 138};
+constexpr Vec2 bestScoreRight{415, 45};
+constexpr Vec2 totalLeft{72, 153};
 constexpr Vec2 totalLeftAside{48, 21};
-constexpr Vec2 tallyTopLeft{73, 156};
+constexpr Vec2 tallyTopLeft{73, 173};
 constexpr Vec2 badgeOffset{26, -4};  // from the end of the total
 constexpr Gradient totalGradient{.from = {255, 255, 220}, .to = {255, 190, 20}};
 
-constexpr float rowY = 240;
+constexpr float rowY = 271;
 constexpr Vec2 nextSize{141.5f, 125};
 constexpr PushButton::Spec nextBtn{.id = "NextButton",
                                    .file = "next.png",

@@ -24,13 +24,13 @@ constexpr PushButton::Spec miniRestartBtn{.id = "PauseRestartButton",
 // The background reaches past the screen on three sides, so that only its right edge shows.
 constexpr Image::Spec bg{.file = "bg.png", .size = {225, contentSize.y + 60}, .at = {18, 160}, .alpha = 0.8f};
 constexpr PushButton::Spec menuBtn{
-    .id = "PauseMenuButton", .file = "backMenu.png", .size = {128, 128}, .at = {62, 244}};
+    .id = "PauseMenuButton", .file = "backMenu.png", .size = {128, 128}, .at = {62, 250}};
 constexpr PushButton::Spec restartBtn{
-    .id = "PauseRestartButton", .file = "restart.png", .size = {128, 128}, .at = {62, 114}};
+    .id = "PauseRestartButton", .file = "restart.png", .size = {128, 128}, .at = {62, 122}};
 constexpr PushButton::Spec resumeBtn{
-    .id = "ResusmeButton", .file = "resume.png", .size = {40, 40}, .pressedSize = {42, 42}, .at = {30, 26}};
+    .id = "ResusmeButton", .file = "resume.png", .size = {40, 40}, .pressedSize = {42, 42}, .at = {30, 35}};
 constexpr MutePair::Spec mutePair{
-    .id = "MuteOnButton", .at = {94, 26}, .pressedSize = {42, 42}, .actsOn = MutePair::ActsOn::press};
+    .id = "MuteOnButton", .at = {94, 35}, .pressedSize = {42, 42}, .actsOn = MutePair::ActsOn::press};
 
 }  // namespace
 

@@ -24,10 +24,10 @@ constexpr auto specialTitles = std::to_array<SpecialTitle>({
 });
 
 constexpr Gradient titleGradient{.from = {255, 10, 0}, .to = {155, 110, 0}};
-constexpr Vec2 titleAt{243, 92};
-constexpr Vec2 specialTitleLeft{72, 78};
+constexpr Vec2 titleAt{243, 96};
+constexpr Vec2 specialTitleLeft{72, 66};
 constexpr Vec2 specialTitleScale{0.4f, 0.5f};
-constexpr Image::Spec portrait{.file = "tobrin.png", .size = {185, 185}, .at = {387, 182}};
+constexpr Image::Spec portrait{.file = "tobrin.png", .size = {185, 185}, .at = {392, 161}};
 
 constexpr float tallyLineHeight = 15;
 constexpr float tallyNameWidth = 58;
@@ -81,7 +81,7 @@ void addLossBanner(Group& hudGroup) {
     hudGroup.add<Text>({.text = "Captain is fall out...",
                         .font = Font::domBold,
                         .size = 36,
-                        .at = {240, 125},
+                        .at = {240, 116},
                         .embossed = true});
   }
 }

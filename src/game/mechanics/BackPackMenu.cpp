@@ -13,7 +13,7 @@ namespace {
 constexpr int cellCount = 9;
 constexpr int columns = 3;
 constexpr Vec2 iconOffset{0, -5};
-constexpr Vec2 labelOffset{0, 7};
+constexpr Vec2 labelOffset{0, 6};
 
 // Left, right and middle, in the order they are drawn.
 using PelletTints = std::array<Color, 3>;

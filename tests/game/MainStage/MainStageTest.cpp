@@ -1,0 +1,131 @@
+#include <filesystem>
+
+#include "Player.h"
+
+namespace test {
+namespace {
+
+TEST(MainStage, TheTitleMenusTrickSetsTheGravity) {
+  Player player;
+  for (const auto& [mode, gravity] : std::vector<std::pair<std::optional<int>, Vec2>>{
+           {0, {0, 0}}, {1, {0, 1}}, {2, {1, 6}}, {3, {-1, 6}}, {99, {0, 6}}, {{}, {0, 6}}}) {
+    player.context().shared.gravity0 = mode;
+    player.stage(1);
+    EXPECT_EQ(player.scope().physics.gravity(), gravity);
+  }
+}
+
+TEST(MainStage, PlaysWithoutASettingsRecordButShowsNoScenery) {
+  Player player;
+  std::filesystem::remove(player.document("setting.json"));
+  player.stage(1);
+  EXPECT_EQ(player.ballsLeft(), 50);
+  EXPECT_FALSE(player.sees("clouds.png"));
+  player.clear();
+  EXPECT_TRUE(player.sees("YOU WIN"));
+}
+
+TEST(MainStage, CloudsDriftOnlyWhilePlayRuns) {
+  Player player;
+  player.play(1);
+  const Node& cloud = *player.seen("clouds.png").front().node;
+  const float before = cloud.x();
+  player.frames(100);
+  player.pause();
+  player.frames(100);
+  EXPECT_NEAR(cloud.x(), before - 5, 0.01);
+}
+
+TEST(Hud, NamesTheStageAndShowsTheBannerAfterItsSlideUnlessTheStageHidesAds) {
+  struct Case {
+    int number;
+    std::string label;
+    bool banner;
+  };
+  for (const auto& [number, label, banner] :
+       std::vector<Case>{{1, "Stage01", true}, {12, "Stage12", true}, {2'000'000, "Training02", false}}) {
+    Player player;
+    player.stage(number);
+    EXPECT_EQ(player.sees(label), !banner);
+    player.takeCalls();
+    player.frames(89);
+    EXPECT_THAT(player.takeBannerCalls(), IsEmpty());
+    player.frames(1);
+    EXPECT_EQ(player.takeBannerCalls(), std::vector<std::string>(banner, "platform show 0 70"));
+    EXPECT_TRUE(player.sees(label));
+  }
+}
+
+TEST(Probe, AFailureShowsAnAlertThatYesOnlyRepeats) {
+  Player player({.build = {.probeUrl = "probe:"}});
+  player.play(1);
+  player.outside().answerHttp(true);
+  EXPECT_EQ(player.takeCalls("alert").at(0)["title"], "can't connect to server error.");
+  EXPECT_TRUE(player.physicsRuns());
+
+  player.outside().answerAlert(1);
+  const std::vector<Json> calls = player.takeCalls();
+  ASSERT_EQ(calls.size(), 1);
+  EXPECT_EQ(calls[0]["call"], "alert");
+  player.outside().answerAlert(2);
+  EXPECT_THAT(player.takeCalls(), IsEmpty());
+}
+
+TEST(Probe, StaysSilentOnSuccessAfterLeavingAndWithoutAnAddress) {
+  Player player({.build = {.probeUrl = "probe:"}});
+  player.stage(1);
+  player.stage(2);
+  player.outside().answerHttp(true);  // the first visit's
+  player.outside().answerHttp(false);
+  EXPECT_THAT(player.takeCalls("alert"), IsEmpty());
+
+  Player offline;
+  offline.stage(1);
+  EXPECT_THAT(offline.takeCalls("http"), IsEmpty());
+}
+
+// Under the sanitizers, this is also where a callback that outlives its scene would show.
+TEST(MainStage, LeavingInTheMiddleOfAnythingLeavesNothingBehind) {
+  using Moment = void (*)(Player&);
+  for (const Moment moment : std::initializer_list<Moment>{
+           [](Player& player) { player.down(onPitcher); },
+           [](Player& player) {
+             player.flick();
+             player.flick();
+           },
+           [](Player& player) {
+             player.pick(BallKind::grenadeBall);
+             player.throwOnto({200, 261});
+             player.frames(15);
+           },
+           [](Player& player) {
+             player.pick(BallKind::lazerBall);
+             player.flick();
+             player.throwSlowly();
+           },
+           [](Player& player) { player.pause(); },
+           [](Player& player) { player.press("backPackBtn"); },
+           [](Player& player) { player.touchMitt(); },
+           [](Player& player) { player.clear(); },
+           [](Player& player) {
+             player.moveCatcherBy({0, 2000});
+             player.frames(2);
+           },
+       }) {
+    Player player;
+    player.play(12);
+    moment(player);
+    player.stage(1);
+    player.up(onPitcher);
+    player.takeSounds();
+    player.wait(2500ms);
+    EXPECT_THAT(player.takeSounds(), IsEmpty());
+
+    player.flick();
+    EXPECT_EQ(player.ballsLeft(), 49);
+    EXPECT_TRUE(player.physicsRuns());
+  }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,159 @@
+#include "Player.h"
+
+namespace test {
+namespace {
+
+TEST(Pause, StopsPlayUntilResumeAndMovesTheBanners) {
+  Player player;
+  player.play(1);
+  player.flick();
+  player.pause();
+  EXPECT_THAT(player.takeBannerCalls(),
+              ElementsAre("mediation hide", "mediation show 130 215", "platform hide"));
+  const Vec2 hammer = player.lastBall().position();
+  player.frames(30);
+  EXPECT_EQ(player.lastBall().position(), hammer);
+  EXPECT_FALSE(player.status()->isRunning || player.sees("PauseButton"));
+
+  player.resume();
+  EXPECT_THAT(player.takeBannerCalls(), Contains("mediation show 120 -110"));
+  EXPECT_NE(player.lastBall().position(), hammer);
+  EXPECT_FALSE(player.sees("PauseMenuButton"));
+  EXPECT_TRUE(player.sees("PauseButton") && player.sees("PauseRestartButton"));
+}
+
+TEST(Pause, MuteIsStoredAndShownAtTheNextVisit) {
+  Player player;
+  player.play(1);
+  player.pause();
+  player.press("mute.png");
+  EXPECT_EQ(player.takeCalls("volume").back()["value"], 0);
+  EXPECT_EQ(player.storedSettings().muteFlag, true);
+
+  player.play(1);
+  player.pause();
+  player.press("mutestop.png");
+  EXPECT_EQ(player.takeCalls("volume").back()["value"], 0.5);
+  EXPECT_EQ(player.storedSettings().muteFlag, false);
+  EXPECT_TRUE(player.sees("mute.png"));
+}
+
+TEST(Pause, RestartBeginsAfreshAndMenuLeaves) {
+  Player player;
+  player.play(3);
+  player.flick();
+  player.press("PauseRestartButton");
+  player.wait(1600ms);
+  EXPECT_TRUE(player.sees("Stage03"));
+  EXPECT_EQ(player.ballsLeft(), 50);
+
+  player.pause();
+  player.press("PauseMenuButton");
+  player.frames(2);
+  EXPECT_EQ(player.scene(), "MainMenu");
+}
+
+TEST(Pause, ASuspendPausesSilentlyAndCostsTheSmallRestartButton) {
+  Player player;
+  player.play(1);
+  player.suspend();
+  player.suspend();
+  player.wait(50ms);
+  EXPECT_FALSE(player.physicsRuns());
+  EXPECT_THAT(player.takeCalls(), IsEmpty());
+
+  player.resume();
+  EXPECT_TRUE(player.physicsRuns());
+  EXPECT_FALSE(player.sees("PauseRestartButton"));
+}
+
+TEST(Pause, ResumingInTheInstantOfAClearDoesNotLoseIt) {
+  Player player;
+  player.play(1);
+  player.touchMitt();
+  player.press("PauseButton");
+  player.wait(50ms);
+  player.resume();
+
+  EXPECT_TRUE(player.sees("YOU WIN"));
+  EXPECT_EQ(player.readDocument("Stage01.data"), "9900");
+  EXPECT_FALSE(player.physicsRuns() || player.sees("PauseButton")) << "the result still holds play";
+}
+
+TEST(Overlays, NoneStartsPhysicsUnderThePickupPopupOrTheOtherWayRound) {
+  Player player;
+  player.play(6, [](SettingsRecord& settings) { settings.ironBallUnlock = false; });
+  player.throwOnto(player.bodies("newItem").front()->position());
+  player.wait(2000ms);
+  ASSERT_FALSE(player.physicsRuns());
+
+  player.pause();
+  player.resume();
+  EXPECT_FALSE(player.physicsRuns());
+  player.pick(BallKind::normalBall);
+  EXPECT_FALSE(player.physicsRuns());
+
+  player.pause();
+  player.press("OK");
+  EXPECT_FALSE(player.physicsRuns());
+  player.resume();
+  EXPECT_TRUE(player.physicsRuns());
+}
+
+TEST(Picker, IsOfferedOnlyOnceUnlockedAndWhilePlayRuns) {
+  Player player;
+  player.play(1, [](SettingsRecord& settings) { settings.backPackUnlock = false; });
+  EXPECT_FALSE(player.sees("backpack.png"));
+
+  player.play(1);
+  player.pause();
+  EXPECT_FALSE(player.sees("backpack.png"));
+}
+
+TEST(Picker, HoldsPlayAndThePauseButtonUntilItsButtonClosesIt) {
+  Player player(japanese);
+  player.play(1);
+  player.press("backpack.png");
+  EXPECT_TRUE(player.sees("レーザーボール"));
+  player.pause();
+  EXPECT_FALSE(player.physicsRuns() || player.sees("PauseMenuButton"));
+
+  player.press("backpack.png");
+  EXPECT_FALSE(player.sees("レーザーボール"));
+  EXPECT_TRUE(player.physicsRuns());
+}
+
+TEST(Picker, RefusesAKindUnlessItsKeyIsTrueAndPlatesItOnlyIfFalse) {
+  Player player;
+  player.play(1, [](SettingsRecord& settings) {
+    settings.painShotUnlock = false;
+    settings.ironShotGunBallUnlock.reset();
+  });
+  player.press("backPackBtn");
+  ASSERT_EQ(player.seen("sgb.png").size(), 1);
+  EXPECT_TRUE(player.find("4").box.contains(player.find("sgb.png").box.centre()));
+  player.press("2");
+
+  for (const BallKind locked : {BallKind::painShot, BallKind::ironShotGunBall}) {
+    player.pick(locked);
+    EXPECT_TRUE(player.sees("This item is locked…") && player.physicsRuns());
+    player.wait(1500ms);
+    EXPECT_FALSE(player.sees("This item is locked…"));
+  }
+  player.flick();
+  EXPECT_EQ(player.balls().size(), 1);
+  EXPECT_TRUE(player.sees("ironBall.png"));
+}
+
+TEST(Picker, AClearClosesItAndKeepsPlayStill) {
+  Player player;
+  player.play(1);
+  player.touchMitt();
+  player.press("backPackBtn");
+  EXPECT_FALSE(player.sees("Normal Ball") || player.physicsRuns());
+  player.playOn();
+  EXPECT_TRUE(player.physicsRuns());
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,256 @@
+#include "Player.h"
+
+namespace test {
+namespace {
+
+TEST(Throw, TheAimGrowsWithTheDragUpToItsCapAndPointsAgainstIt) {
+  Player player;
+  player.play(1);
+  EXPECT_FALSE(player.sees("arrow.png"));
+
+  player.down(onPitcher);
+  const Node& orb = *player.find("orb.png").node;
+  const Node& arrow = *player.find("arrow.png").node;
+  player.move(onPitcher + Vec2{-100, 0});
+  EXPECT_FLOAT_EQ(orb.scale().x, -1.5f);
+  EXPECT_FLOAT_EQ(arrow.scale().y, 1.05f);
+  EXPECT_EQ(arrow.rotation(), 90);
+
+  player.move(onPitcher + Vec2{300, 0});
+  EXPECT_FLOAT_EQ(orb.scale().x, -2.5f);
+  EXPECT_EQ(arrow.rotation(), -90);
+  EXPECT_EQ(player.find("Pitcher2.png").node->scale().x, -1);
+
+  player.up(onPitcher);
+  EXPECT_FALSE(player.sees("arrow.png") || player.sees("orb.png"));
+  EXPECT_TRUE(player.sees("Pitcher3.png"));
+  player.wait(300ms);
+  EXPECT_TRUE(player.sees("Pitcher4.png"));
+}
+
+// The sideways force that the ball's first step has shown, from its speed and its mass.
+float forceOn(const Node& ball) {
+  const Fixture& fixture = ball.body()->fixtures().front();
+  const float area = fixture.radius > 0 ? std::numbers::pi_v<float> * fixture.radius * fixture.radius : 76;
+  const float mass = fixture.material.density * area / (30 * 30);
+  return ball.body()->linearVelocity().x / 30 * mass * framesPerSecond;
+}
+
+TEST(Throw, EachKindLeavesWithItsOwnPelletsAndForce) {
+  struct Case {
+    BallKind kind;
+    std::vector<float> forces;  // for a pull of 60
+  };
+  for (const auto& [kind, forces] : std::vector<Case>{
+           {BallKind::hammer, {600}},
+           {BallKind::normalBall, {60}},
+           {BallKind::ironBall, {1200}},
+           {BallKind::grenadeBall, {50}},
+           {BallKind::painShot, {40, 50, 30}},
+           {BallKind::grenadeShotGunBall, {60, 70, 50}},
+           {BallKind::bouncyBall, {50}},
+           {BallKind::bouncyShotGunBall, {60, 70, 50}},
+           {BallKind::ironShotGunBall, {1200, 1300, 1100}},
+           {BallKind::lazerBall, {180}},
+       }) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Player player;
+    player.play(1);
+    if (kind != BallKind::hammer) player.pick(kind);
+    player.flick({-60, 0});
+    player.frames(1);
+
+    std::vector<float> found;
+    for (const Node* ball : player.balls()) found.push_back(forceOn(*ball));
+    EXPECT_THAT(found, testing::Pointwise(testing::FloatNear(0.5f), forces));
+    EXPECT_EQ(player.ballsLeft(), 49);
+  }
+}
+
+TEST(Throw, TheForceIsCappedOnOneSideOnly) {
+  for (const auto& [pull, force] : {std::pair{-400.0f, 300.0f}, {400.0f, -400.0f}}) {
+    Player player;
+    player.play(1);
+    player.pick(BallKind::normalBall);
+    player.flick({pull, 0});
+    player.frames(1);
+    EXPECT_NEAR(forceOn(player.lastBall()), force, 0.5);
+  }
+}
+
+TEST(Throw, NoProjectileIsSpentWhilePlayStandsStill) {
+  struct Overlay {
+    void (*open)(Player&);
+    Vec2 onCircle;  // and beside the overlay's buttons
+  };
+  for (const auto& [open, onCircle] : std::initializer_list<Overlay>{
+           {[](Player& player) { player.pause(); }, onPitcher},
+           {[](Player& player) { player.press("backPackBtn"); }, {60, 230}},
+           {[](Player& player) { player.clear(); }, {60, 170}},
+       }) {
+    Player player;
+    player.play(1);
+    player.pick(BallKind::normalBall);
+    open(player);
+    const int before = player.ballsLeft();
+    const Vec2 camera = player.world().position();
+    player.drag(onCircle, onCircle + Vec2{12, 0}, 2);
+    EXPECT_EQ(player.ballsLeft(), before);
+    EXPECT_EQ(player.world().position(), camera) << "the drag has missed the circle";
+  }
+}
+
+TEST(Throw, ACameraDragThatEndsOnThePitcherThrowsNothing) {
+  Player player;
+  player.play(1);
+  player.down(onSky);
+  player.up(onPitcher);
+  EXPECT_EQ(player.ballsLeft(), 50);
+}
+
+TEST(Throw, ASuspendInMidAimThrowsNothingAndLeavesResumeWithinReach) {
+  Player player;
+  player.play(1);
+  player.down(onPitcher);
+  player.suspend();
+  player.up(onPitcher);
+  player.wait(50ms);
+  EXPECT_EQ(player.ballsLeft(), 50);
+  EXPECT_FALSE(player.sees("arrow.png"));
+
+  player.resume();
+  EXPECT_TRUE(player.physicsRuns());
+}
+
+TEST(Throw, ARefusedReleaseStillEndsTheAim) {
+  Player player;
+  player.play(1);
+  player.pick(BallKind::normalBall);
+  player.flick();
+  player.down(onPitcher);
+  player.lastBall().setPosition(player.bodies("mitt").front()->position());
+  player.frames(1);
+  player.up(onPitcher);
+  EXPECT_EQ(player.ballsLeft(), 49);
+  EXPECT_FALSE(player.sees("arrow.png"));
+}
+
+TEST(Hammer, MustComeBackBeforeItFliesAgain) {
+  Player player;
+  player.play(1);
+  player.flick();
+  player.frames(30);
+  player.takeSounds();
+
+  player.flick();  // let go too early
+  EXPECT_EQ(player.ballsLeft(), 49);
+  EXPECT_TRUE(player.sees("Pitcher5.png") && player.sees("arrow.png"));
+  player.wait(500ms);
+  EXPECT_THAT(player.balls(), IsEmpty());
+  EXPECT_THAT(player.takeSounds(), ElementsAre("hammer.wav", "hammer_reset.wav"));
+
+  player.drag(onSky, onSky + Vec2{-30, 0}, 1);  // the aim has kept the focus
+  EXPECT_EQ(player.ballsLeft(), 48);
+}
+
+TEST(Hammer, ASecondTouchDuringTheRecallStartsNoOther) {
+  Player player;
+  player.play(1);
+  player.flick();
+  player.flick();
+  player.frames(20);
+  player.drag(onPitcher, onPitcher, 11);
+  ASSERT_EQ(player.ballsLeft(), 48);
+
+  player.frames(40);
+  EXPECT_EQ(player.balls().size(), 1);
+  EXPECT_THAT(player.takeSounds(), ElementsAre("throw.wav", "hammer.wav", "hammer_reset.wav", "throw.wav"));
+}
+
+TEST(Hammer, IsRecalledAnewAfterAResultCutTheRecallShort) {
+  Player player;
+  player.play(1);
+  player.flick();
+  player.flick();
+  player.moveCatcherBy({0, 2000});
+  player.frames(60);
+  ASSERT_EQ(player.balls().size(), 1);
+
+  player.throwSlowly();
+  EXPECT_EQ(player.ballsLeft(), 48);
+}
+
+TEST(Hammer, LyingOutDoesNotHoldBackAnotherKind) {
+  Player player;
+  player.play(1);
+  player.flick();
+  player.pick(BallKind::ironBall);
+  player.flick();
+  EXPECT_EQ(player.ballsLeft(), 48);
+}
+
+TEST(Ammo, TheCounterWarnsAndAnEmptyHandOnlyShowsANotice) {
+  Player player;
+  player.play(1, [](SettingsRecord& settings) { settings.difficulty = "HARD"; });
+  EXPECT_EQ(player.find("10").fill, Paint(white));
+  player.throwSlowly();
+  EXPECT_EQ(player.find("9").fill, Paint(255, 110, 0));
+  while (player.ballsLeft() > 1) player.throwSlowly();
+  EXPECT_EQ(player.find("1").fill, Paint(255, 0, 0));
+  player.throwSlowly();
+
+  player.flick();
+  player.flick();
+  EXPECT_EQ(player.seen("No Ammo...").size(), 1);
+  player.wait(500ms);
+  EXPECT_FALSE(player.sees("No Ammo..."));
+  EXPECT_LT(length(player.lastBall().position() - Vec2{104, 228}), 1) << "the hammer ends at his feet";
+  EXPECT_EQ(player.ballsLeft(), 0);
+  EXPECT_EQ(player.status()->result, Outcome::none);
+}
+
+TEST(Ammo, AResultLeavesNoNoticeStuck) {
+  Player player;
+  player.play(1, [](SettingsRecord& settings) { settings.difficulty = "HARD"; });
+  while (player.ballsLeft() > 0) player.throwSlowly();
+  player.flick();
+  player.moveCatcherBy({0, 2000});
+  player.frames(2);
+  EXPECT_FALSE(player.sees("No Ammo..."));
+
+  player.flick();
+  EXPECT_TRUE(player.sees("No Ammo..."));
+}
+
+int nodesIn(const Group& group) {
+  int count = 1;
+  for (const auto& child : group.children()) count += child->asGroup() ? nodesIn(*child->asGroup()) : 1;
+  return count;
+}
+
+TEST(Throw, AHundredThrowsLeaveNothingButTheHammer) {
+  Player player;
+  player.play(1, [](SettingsRecord& settings) { settings.difficulty = "EASY"; });
+  player.wait(1500ms);
+  const int fresh = nodesIn(player.scope().view);
+
+  for (int touch = 0; touch < 110; ++touch) player.throwSlowly({0, 0});
+  EXPECT_EQ(player.ballsLeft(), 0);
+  EXPECT_EQ(nodesIn(player.scope().view), fresh + 1);
+}
+
+TEST(Laser, OldTrailsDoNotPileUp) {
+  Player player;
+  player.play(1);
+  player.pick(BallKind::lazerBall);
+  player.flick({0, 2});
+  player.frames(120);
+  const int oneTrail = nodesIn(player.world());
+
+  for (int shot = 0; shot < 5; ++shot) player.throwSlowly({2, 0});
+  player.frames(120);
+  EXPECT_EQ(nodesIn(player.world()), oneTrail + 5);
+}
+
+}  // namespace
+}  // namespace test
