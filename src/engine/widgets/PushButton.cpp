@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+constexpr Vec2 plateMargins{8, 6};
+constexpr float plateCornerRadius = 4;
+
+}  // namespace
 
 PushButton::PushButton(Display& display, const Spec& spec, Action onRelease)
     : Group(display),
@@ -18,6 +24,12 @@ PushButton::PushButton(Display& display, const Spec& spec, Action onRelease)
                          .size = label.size,
                          .fill = label.color,
                          .embossed = label.embossed});
+    if (label.plate) {
+      add<Rect>({.box = Box::around({}, label_->size() + plateMargins),
+                 .fill = *label.plate,
+                 .cornerRadius = plateCornerRadius});
+      label_->toFront();
+    }
   }
   setPosition(spec.at);
   setAnchor(spec.anchor);

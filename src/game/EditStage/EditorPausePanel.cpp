@@ -11,6 +11,7 @@ namespace {
 constexpr float closedX = -300;
 constexpr Duration slideTime = 50ms;
 constexpr Vec2 titleStep{180, 0};
+constexpr Color labelPaper{255, 248, 232};
 
 constexpr PushButton::Spec fileButton(std::string_view id, std::string_view file, float y,
                                       std::string_view text = {}, Color color = white) {
@@ -19,7 +20,7 @@ constexpr PushButton::Spec fileButton(std::string_view id, std::string_view file
           .size = {70, 70},
           .pressedSize = {70, 65},
           .at = {180, y},
-          .label = {.text = text, .size = 18, .color = color}};
+          .label = {.text = text, .size = 18, .color = color, .plate = labelPaper}};
 }
 
 }  // namespace

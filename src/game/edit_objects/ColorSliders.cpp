@@ -34,7 +34,9 @@ void ColorSliders::toggle(Owner owner, EditPanel& panel, const std::function<voi
 void ColorSliders::addThree(Group& set, Vec2 topLeft, const std::function<void(Channel, float)>& changed) {
   for (const Track& track : tracks) {
     set.add<Slider>({.id = "Horizontal Slider", .topLeft = topLeft, .width = sliderWidth, .fill = track.fill},
-                    [changed, &track](int value) { changed(track.channel, static_cast<float>(value * 255) / Slider::maximum); });
+                    [changed, &track](int value) {
+                      changed(track.channel, static_cast<float>(value * 255) / Slider::maximum);
+                    });
     topLeft.y += sliderSpacing;
   }
 }
