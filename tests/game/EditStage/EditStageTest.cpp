@@ -1,0 +1,148 @@
+#include "support/TestEditor.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(EditStage, TheDefaultFrameSettlesOnAFloorWithAGap) {
+  TestEditor game;
+  game.load({{"myObject1X", -50}, {"myObject1B", "dynamic"}});
+  game.wait(3s);
+  const Json stage = game.save();
+  EXPECT_NEAR(stage["wood1Y"], 225, 1);
+  EXPECT_GT(stage["myObject1Y"], 600);
+  EXPECT_EQ(game.status()->result, game::Outcome::none);
+}
+
+TEST(EditStage, SlantedGravityIsLightHere) {
+  TestEditor game;
+  EXPECT_EQ(game.scope().physics.gravity(), (Vec2{0, 6}));
+  game.context().shared.gravity0 = 3;
+  game.slot(game.slotNumber);
+  EXPECT_EQ(game.scope().physics.gravity(), (Vec2{-1, 1}));
+}
+
+TEST(EditStage, TheLastFourBuiltInStagesHaveNamesAndCredits) {
+  TestEditor game;
+  game.slot(12);
+  EXPECT_TRUE(game.sees("The Reflection"));
+  EXPECT_TRUE(game.sees("作:Pelliskさん"));
+  game.slot(15);
+  EXPECT_TRUE(game.sees("Edit15"));
+}
+
+TEST(EditorPause, ResumeUndoesAllOfIt) {
+  TestEditor game;
+  game.tap(game.purpleBlock);
+  game.pressCorner();
+  EXPECT_FALSE(game.status()->isRunning);
+  EXPECT_FALSE(game.seesToolbar());
+  EXPECT_FALSE(game.sees("zoomBtn"));
+  EXPECT_FLOAT_EQ(game.find("Edit20").box.centre().x, 410);
+  EXPECT_FALSE(game.cameraPans());
+  game.press("SaveButton");
+  EXPECT_TRUE(game.cameraPans());
+
+  game.down({20, 20});  // twice before the panel has moved
+  game.up({20, 20});
+  game.pressCorner();
+  EXPECT_TRUE(game.physicsRuns());
+  EXPECT_FALSE(game.sees("SaveButton"));
+  EXPECT_FLOAT_EQ(game.find("Edit20").box.centre().x, 230);
+}
+
+TEST(EditorPause, SlidingOffTheButtonLeavesTheCameraFree) {
+  TestEditor game;
+  game.drag({20, 20}, {20, 120}, 2);
+  EXPECT_TRUE(game.cameraPans());
+}
+
+TEST(EditorPause, ASuspendPausesQuietlyAndOnlyWhilePlayRuns) {
+  TestEditor game;
+  game.press("backpack.png");
+  game.suspend();
+  game.pressCorner();
+  EXPECT_FALSE(game.sees("SaveButton")) << "neither opens the panel under the picker";
+  game.press("backpack.png");
+
+  game.takeCalls();
+  game.suspend();
+  game.suspend();
+  game.frames(3);
+  EXPECT_THAT(game.takeCalls(), IsEmpty());
+  EXPECT_FALSE(game.physicsRuns());
+  EXPECT_FLOAT_EQ(game.find("Edit20").box.centre().x, 410);
+}
+
+TEST(EditorPause, MuteIsStored) {
+  TestEditor game;
+  game.pressCorner();
+  game.takeCalls();
+  game.press("mute.png");
+  EXPECT_EQ(game.takeCalls("volume").at(0)["value"], 0);
+  EXPECT_EQ(game.storedSettings().muteFlag, true);
+  EXPECT_TRUE(game.sees("mutestop.png"));
+}
+
+TEST(EditorPause, PhysicsRunsOnlyWhenNothingHoldsIt) {
+  TestEditor game;
+  game.press("backpack.png");
+  game.tap({260, 280});  // the batter, below the picker's cells
+  EXPECT_FALSE(game.physicsRuns()) << "after a drag under the picker";
+  game.press("stop.png");
+  EXPECT_FALSE(game.physicsRuns()) << "after the body-type button under the picker";
+  game.press("backpack.png");
+
+  game.pressCorner();
+  game.tap(game.purpleBlock);
+  game.press("stop.png");
+  game.pick(game::BallKind::ironBall);
+  EXPECT_FALSE(game.physicsRuns()) << "after all three under the pause panel";
+  game.press("backpack.png");
+  game.pressCorner();
+  EXPECT_FALSE(game.physicsRuns()) << "after Resume under the picker";
+  game.press("backpack.png");
+  EXPECT_TRUE(game.physicsRuns());
+}
+
+TEST(EditorCamera, ADragStopsAtTheBounds) {
+  TestEditor game;
+  game.press("lockOff.png");
+  game.drag({20, 100}, {470, 310}, 1);
+  EXPECT_EQ(game.world().position(), (Vec2{300, 300}));
+  for (int i = 0; i < 15; ++i) game.drag({470, 310}, {200, 100}, 1);
+  EXPECT_EQ(game.world().position(), (Vec2{-2520, -2340}));
+}
+
+TEST(EditorCamera, ADoubleTapZoomsOnlyALockedStage) {
+  TestEditor game;
+  const auto scaleAfterDoubleTap = [&] {
+    game.tap(game.emptySky);
+    game.tap(game.emptySky);
+    game.wait(500ms);
+    return game.world().scale().x;
+  };
+  game.load({{"p0scaleX", 0.8}, {"p0scaleY", 0.8}});
+  EXPECT_EQ(scaleAfterDoubleTap(), 0.8f);
+  game.press("lockOff.png");
+  EXPECT_EQ(scaleAfterDoubleTap(), 0.5f);
+  EXPECT_EQ(scaleAfterDoubleTap(), 1);
+  EXPECT_EQ(game.world().position(), (Vec2{50, 150}));
+}
+
+TEST(EditorCamera, TheZoomButtonFallsSilentPastItsLimit) {
+  TestEditor game;
+  game.load({{"p0scaleX", 0.32}, {"p0scaleY", 0.32}});
+  game.takeCalls();
+  for (int i = 0; i < 2; ++i) {
+    game.press("panBtn");
+    game.wait(100ms);
+  }
+  EXPECT_FLOAT_EQ(game.world().scale().x, 0.27f);
+  EXPECT_THAT(game.takeSounds(), ElementsAre("resize.wav"));
+}
+
+}  // namespace
+}  // namespace test
