@@ -11,7 +11,7 @@ namespace engine {
 // Flat colours inside a dark outline, so that a control reads on any background.
 namespace ControlLook {
 inline constexpr Color ink{36, 28, 48};
-inline constexpr Stroke outline{.color = ink, .width = 1.5f};
+inline constexpr Stroke outline{.color = ink, .width = 2};
 inline constexpr Color rim{255, 248, 232};
 inline constexpr float rimWidth = 1;
 inline constexpr Gradient well{.from = {58, 64, 88}, .to = {88, 98, 126}};

@@ -22,9 +22,8 @@ ProgressBar::ProgressBar(Display& display, const Spec& spec, Tweens& tweens)
 }
 
 void ProgressBar::setProgress(float progress) {
-  progress_ = std::clamp(progress, 0.0f, 1.0f);
   glide_.cancel();
-  glide_ = tweens_.to(*level_, {.xScale = progress_}, glideTime, Ease::outExpo);
+  glide_ = tweens_.to(*level_, {.xScale = std::clamp(progress, 0.0f, 1.0f)}, glideTime, Ease::outExpo);
 }
 
 }  // namespace engine

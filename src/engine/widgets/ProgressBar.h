@@ -15,13 +15,11 @@ class ProgressBar : public Control {
   ProgressBar(Display& display, const Spec& spec, Tweens& tweens);
 
   void setProgress(float progress);
-  float progress() const { return progress_; }
 
  private:
   Tweens& tweens_;
   Rect* level_ = nullptr;
   Handle glide_;
-  float progress_ = 0;
 };
 
 }  // namespace engine

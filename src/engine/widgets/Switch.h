@@ -14,8 +14,6 @@ class Switch : public Control {
   };
   Switch(Display& display, const Spec& spec, Tweens& tweens, std::function<void(bool)> onFlip);
 
-  bool isOn() const { return on_; }
-
  private:
   bool on_;
 };
