@@ -1,5 +1,6 @@
 #include "game/EditStage/EditorPausePanel.h"
 
+#include "game/edit_objects/ObjectToolbar.h"
 #include "game/mechanics/Banners.h"
 #include "game/mechanics/MutePair.h"
 #include "game/mechanics/Shade.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr float closedX = -300;
 constexpr Duration slideTime = 50ms;
 constexpr Vec2 titleStep{180, 0};
-constexpr Color labelPaper{255, 248, 232};
 
 constexpr PushButton::Spec fileButton(std::string_view id, std::string_view file, float y,
                                       std::string_view text = {}, Color color = white) {

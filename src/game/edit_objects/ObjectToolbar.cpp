@@ -11,6 +11,8 @@ constexpr Vec2 buttonSize{40, 40};
 constexpr float flipIconOffset = 7;
 constexpr Color litIcon = grey(155);
 constexpr Color darkIcon = grey(55);
+// Both greys are too dim to tell apart on the bare button.
+constexpr Rect::Spec flipPlate{.box = Box::around({}, {30, 27}), .fill = labelPaper, .cornerRadius = 4};
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void ObjectToolbar::addFlip(float x, const FlipIcon& icon, const Node& figure, A
   Group& pair = row_.addGroup();
   const auto drawPair = [&pair, icon, &figure] {
     pair.removeChildren();
-    for (const Facing facing : {Facing::asDrawn, Facing::mirrored}) {
+    for (const Facing facing : {flipped(facingOf(figure)), facingOf(figure)}) {  // the lit one in front
       face(pair.add<Image>({.file = icon.file,
                             .size = {icon.size, icon.size},
                             .at = {facing == Facing::asDrawn ? -flipIconOffset : flipIconOffset, icon.y},
@@ -41,10 +43,12 @@ void ObjectToolbar::addFlip(float x, const FlipIcon& icon, const Node& figure, A
     }
   };
   drawPair();
-  add({.x = x}, [flip = std::move(flip), drawPair] {
+  Group& icons = add({.x = x}, [flip = std::move(flip), drawPair] {
     flip();
     drawPair();
-  }).insert(pair);
+  });
+  icons.add<Rect>(flipPlate);
+  icons.insert(pair);
 }
 
 void ObjectToolbar::addRotation(Node& object, float rotateStep) {
