@@ -60,7 +60,7 @@ void EditStage::startStage(const Context& context) {
   bench_.scope.physics.start(gravityFor(context.shared.gravity0, pullWhenSlanted), Sleep::never);
   file_.slotDispatch();
   toolbar_.showLock();
-  letPlayerSteer(camera_, bench_);
+  addDragSurface(backgroundGroup_, camera_, bench_);
   listenForSuspend(bench_.scope, context, [this] { pausePanel_.pauseOnSuspend(); });
 }
 

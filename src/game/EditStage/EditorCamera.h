@@ -16,12 +16,12 @@ inline constexpr Camera::Rules editorCamera{
     .stepScale = 0.05f,
 };
 
-inline void letPlayerSteer(Camera& camera, const Workbench& bench) {
-  Group& world = camera.worldGroup();
-  Rect& dragSurface = world.add<Rect>({.box = {-1500, -1300, 16000, 12000}, .fill = transparent});
-  dragSurface.toBack();
-  world.onTouch([&camera](const Touch& touch) { return camera.moveCamera(touch); });
-  world.onTap([&camera, &bench](const Tap& tap) {
+// The surface lies behind everything and is fixed to the screen, so a drag brings the world back from
+// wherever a stage file has put it.
+inline void addDragSurface(Group& backgroundGroup, Camera& camera, const Workbench& bench) {
+  Rect& dragSurface = backgroundGroup.add<Rect>({.box = {-1500, -1300, 16000, 12000}, .fill = transparent});
+  dragSurface.onTouch([&camera](const Touch& touch) { return camera.moveCamera(touch); });
+  dragSurface.onTap([&camera, &bench](const Tap& tap) {
     if (bench.LockFlag && tap.count == 2) camera.toggleZoom();
     return true;
   });

@@ -116,6 +116,13 @@ TEST(EditorCamera, ADragStopsAtTheBounds) {
   EXPECT_EQ(game.world().position(), (Vec2{-2520, -2340}));
 }
 
+TEST(EditorCamera, ADragBringsAFarOutWorldBack) {
+  TestEditor game;
+  game.load({{"p0X", 1e6}});
+  game.drag(game.emptySky, {400, 250}, 1);
+  EXPECT_EQ(game.world().x(), 300);
+}
+
 TEST(EditorCamera, ADoubleTapZoomsOnlyALockedStage) {
   TestEditor game;
   const auto scaleAfterDoubleTap = [&] {
