@@ -69,9 +69,9 @@ void ClearOverlay::holdBackTouches(Node& cover) {
   goneOnResume_.push_back(&cover);
 }
 
-PushButton& ClearOverlay::addWayOut(PushButton::Spec spec, Action leave) {
-  spec.alpha = 0;
-  auto& button = hudGroup_.add<PushButton>(spec, [this, leave = std::move(leave)] {
+PushButton& ClearOverlay::addWayOut(PushButton::Spec look, Action leave) {
+  look.alpha = 0;
+  auto& button = hudGroup_.add<PushButton>(look, [this, leave = std::move(leave)] {
     bench_.scope.sounds.play("click.wav");
     leave();
   });

@@ -26,7 +26,7 @@ class ClearOverlay {
  private:
   void showStageResult();
   void holdBackTouches(Node& cover);
-  PushButton& addWayOut(PushButton::Spec spec, Action leave);
+  PushButton& addWayOut(PushButton::Spec look, Action leave);
   void resume();
 
   Workbench& bench_;
