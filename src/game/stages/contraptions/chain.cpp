@@ -40,18 +40,18 @@ void hang(Stage& stage, const Chain& chain, Node& first, Node& last) {
 
 }  // namespace
 
-void chainedCatcher(Stage& stage, const ChainedCatcher& spec) {
+void chainedCatcher(Stage& stage, const ChainedCatcher& layout) {
   Node& ball = stage.picture(
-      {.file = "ironBall.png", .size = spec.anchored ? anchorSize : ironBallSize, .at = spec.ball},
-      {.type = spec.anchored ? BodyType::fixed : BodyType::dynamic,
+      {.file = "ironBall.png", .size = layout.anchored ? anchorSize : ironBallSize, .at = layout.ball},
+      {.type = layout.anchored ? BodyType::fixed : BodyType::dynamic,
        .material = ironBallMaterial,
        .radius = ironBallRadius},
       BodyName::wood);
-  Node& catcher = placeCatcher(stage, spec.catcher);
-  if (spec.catcherEnd == ChainedCatcher::End::first) {
-    hang(stage, spec.chain, catcher, ball);
+  Node& catcher = placeCatcher(stage, layout.catcher);
+  if (layout.catcherEnd == ChainedCatcher::End::first) {
+    hang(stage, layout.chain, catcher, ball);
   } else {
-    hang(stage, spec.chain, ball, catcher);
+    hang(stage, layout.chain, ball, catcher);
   }
   ball.toFront();
 }

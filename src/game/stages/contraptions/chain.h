@@ -36,7 +36,7 @@ struct ChainedCatcher {
   Chain chain{};
 };
 
-void chainedCatcher(Stage& stage, const ChainedCatcher& spec);
+void chainedCatcher(Stage& stage, const ChainedCatcher& layout);
 void ropeBridge(Stage& stage);
 
 }  // namespace game

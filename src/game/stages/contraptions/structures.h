@@ -31,7 +31,7 @@ struct Shelves {
   Wood frames{};
   Wood endPosts{};
 };
-void shelves(Stage& stage, const Shelves& spec);
+void shelves(Stage& stage, const Shelves& layout);
 
 // Ten small pieces of wood in two storeys, which settle on a floor at y 263.
 void looseStack(Stage& stage);
