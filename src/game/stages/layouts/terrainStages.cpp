@@ -16,7 +16,7 @@ void stage37(Stage& stage) {
   stage.sky(
       {.from = {215, 255, 255}, .to = {210, 210, 220}, .backdrop = {110, 110, 0, 0}, .darkClouds = true});
   for (const float x : series(250, 450, 50)) stage.makeCoin(x, -280);
-  terrain(stage, "ground2", {450, 10}, meadow);
+  terrain(stage, ground2, {450, 10}, meadow);
   stage.makeCatcherR(320, -50);
   stage.host.openingCamera({.to = {100, 200}, .scale = 0.4f});
   stage.host.placePitcher({.x = 0, .y = -95});
@@ -38,7 +38,7 @@ void stage38(Stage& stage) {
   stage.host.openingCamera({.to = {0, 100}, .scale = 0.6f});
   stage.host.placePitcher({.x = 130, .y = 63});
   stage.host.hideAds();
-  terrain(stage, "ground1", {450, 10}, meadow);
+  terrain(stage, ground1, {450, 10}, meadow);
   stage.makeSkeetBatter(250, -650, 1, 75);
 }
 
@@ -56,7 +56,7 @@ void unselectedStage(Stage& stage) {
   stage.host.openingCamera({.to = {100, 200}, .scale = 0.6f});
   stage.host.placePitcher({.x = 40, .y = 30, .mirrored = true, .rotation = -10});
   stage.host.hideAds();
-  terrain(stage, "ground2", {350, 35}, {50, 220, 255});
+  terrain(stage, ground2, {350, 35}, {50, 220, 255});
   stage.host.tintMountains({255, 110, 0});
 }
 
