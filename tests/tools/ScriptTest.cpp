@@ -1,5 +1,5 @@
-#include "harness/Script.h"
 #include "engine/display/Image.h"
+#include "harness/Script.h"
 #include "support/Sandbox.h"
 
 namespace test {

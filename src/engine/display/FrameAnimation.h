@@ -10,14 +10,13 @@ namespace engine {
 
 class FrameAnimation : public Image {
  public:
-  struct Spec {
+  struct Def {
     std::span<const std::string_view> frames{};  // a constant table
     Vec2 size{};
     Vec2 at{};
   };
-  FrameAnimation(Display& display, const Spec& spec)
-      : Image(display, {.file = spec.frames.front(), .size = spec.size, .at = spec.at}),
-        frames_(spec.frames) {}
+  FrameAnimation(Display& display, const Def& def)
+      : Image(display, {.file = def.frames.front(), .size = def.size, .at = def.at}), frames_(def.frames) {}
 
   // Frames are counted from 1.
   void stopAtFrame(int frame) { setFile(frames_[static_cast<std::size_t>(frame - 1)]); }

@@ -15,8 +15,8 @@ class Group : public Node {
 
   // Makes a child in front of the others: `group.add<Image>({.file = "coin.png", .size = {20, 20}})`.
   template <class T, class... Extra>
-  T& add(const typename T::Spec& spec, Extra&&... extra) {
-    return emplace<T>(spec, std::forward<Extra>(extra)...);
+  T& add(const typename T::Def& def, Extra&&... extra) {
+    return emplace<T>(def, std::forward<Extra>(extra)...);
   }
   Group& addGroup() { return emplace<Group>(); }
   // The same for any constructor that takes the display first.

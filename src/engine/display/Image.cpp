@@ -6,15 +6,15 @@
 
 namespace engine {
 
-Image::Image(Display& display, const Spec& spec)
-    : Shape(display, spec.tint),
-      file_(spec.file),
-      size_(spec.size == ownSize ? display.metrics().pictureSize(spec.file) : spec.size),
-      blend_(spec.blend) {
-  setPosition(spec.at);
-  setAlpha(spec.alpha);
-  setRotation(spec.rotation);
-  setScale(spec.scale);
+Image::Image(Display& display, const Def& def)
+    : Shape(display, def.tint),
+      file_(def.file),
+      size_(def.size == ownSize ? display.metrics().pictureSize(def.file) : def.size),
+      blend_(def.blend) {
+  setPosition(def.at);
+  setAlpha(def.alpha);
+  setRotation(def.rotation);
+  setScale(def.scale);
 }
 
 void Image::accept(NodeVisitor& visitor) const { visitor.visit(*this); }

@@ -15,7 +15,7 @@ inline constexpr Vec2 ownSize{};
 
 class Image : public Shape {
  public:
-  struct Spec {
+  struct Def {
     std::string_view file{};  // as Resources::picture takes it
     Vec2 size = ownSize;
     Vec2 at{};
@@ -25,7 +25,7 @@ class Image : public Shape {
     Vec2 scale{1, 1};
     Blend blend = Blend::normal;
   };
-  Image(Display& display, const Spec& spec);
+  Image(Display& display, const Def& def);
 
   const std::string& file() const { return file_; }
   void setFile(std::string_view file) { file_ = file; }

@@ -26,14 +26,14 @@ class Shape : public Node {
 
 class Rect : public Shape {
  public:
-  struct Spec {
+  struct Def {
     Box box{};  // the rect's position is this box's centre
     Paint fill = white;
     Stroke stroke{};
     float cornerRadius = 0;
     float alpha = 1;
   };
-  Rect(Display& display, const Spec& spec);
+  Rect(Display& display, const Def& def);
 
   Vec2 size() const override { return size_; }
   void setSize(Vec2 size) { size_ = size; }
@@ -49,14 +49,14 @@ class Rect : public Shape {
 
 class Circle : public Shape {
  public:
-  struct Spec {
+  struct Def {
     Vec2 at{};
     float radius = 0;
     Paint fill = white;
     Stroke stroke{};
     float alpha = 1;
   };
-  Circle(Display& display, const Spec& spec);
+  Circle(Display& display, const Def& def);
 
   float radius() const { return radius_; }
   const Stroke& stroke() const { return stroke_; }
@@ -72,12 +72,12 @@ class Circle : public Shape {
 // Its position is its midpoint: it runs from `-reach()` to `reach()`.
 class Line : public Node {
  public:
-  struct Spec {
+  struct Def {
     Vec2 from{};
     Vec2 to{};
     Stroke stroke{.color = white, .width = 1};
   };
-  Line(Display& display, const Spec& spec);
+  Line(Display& display, const Def& def);
 
   Vec2 reach() const { return reach_; }
   const Stroke& stroke() const { return stroke_; }

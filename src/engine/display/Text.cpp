@@ -6,14 +6,14 @@
 
 namespace engine {
 
-Text::Text(Display& display, const Spec& spec)
-    : Shape(display, spec.fill),
-      text_(spec.text),
-      format_{.font = spec.font, .size = spec.size, .wrapWidth = spec.wrapWidth, .align = spec.align},
-      embossed_(spec.embossed) {
-  setPosition(spec.at);
-  setAnchor(spec.anchor);
-  setAlpha(spec.alpha);
+Text::Text(Display& display, const Def& def)
+    : Shape(display, def.fill),
+      text_(def.text),
+      format_{.font = def.font, .size = def.size, .wrapWidth = def.wrapWidth, .align = def.align},
+      embossed_(def.embossed) {
+  setPosition(def.at);
+  setAnchor(def.anchor);
+  setAlpha(def.alpha);
 }
 
 void Text::setText(std::string_view text) {

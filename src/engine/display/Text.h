@@ -25,7 +25,7 @@ struct TextFormat {
 
 class Text : public Shape {
  public:
-  struct Spec {
+  struct Def {
     std::string_view text{};
     std::string_view font = systemBoldFont;
     float size = 16;
@@ -37,7 +37,7 @@ class Text : public Shape {
     Align align = Align::left;
     float alpha = 1;
   };
-  Text(Display& display, const Spec& spec);
+  Text(Display& display, const Def& def);
 
   const std::string& text() const { return text_; }
   void setText(std::string_view text);

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/physics/BodySpec.h"
+#include "engine/physics/BodyDef.h"
 
 class b2Body;
 

@@ -100,31 +100,31 @@ void PhysicsWorld::start(Vec2 gravity, Sleep sleep) {
 
 Vec2 PhysicsWorld::gravity() const { return {world_->GetGravity().x, world_->GetGravity().y}; }
 
-Body& PhysicsWorld::addBody(Node& node, const BodySpec& spec) {
+Body& PhysicsWorld::addBody(Node& node, const BodyDef& def) {
   const Fixture fixture{
-      .material = spec.material, .radius = spec.radius, .polygon = spec.polygon, .sensor = spec.sensor};
-  return makeBody(node, spec, {&fixture, 1});
+      .material = def.material, .radius = def.radius, .polygon = def.polygon, .sensor = def.sensor};
+  return makeBody(node, def, {&fixture, 1});
 }
 
 Body& PhysicsWorld::addBody(Node& node, std::span<const Fixture> fixtures, BodyType type) {
   return makeBody(node, {.type = type}, fixtures);
 }
 
-Body& PhysicsWorld::makeBody(Node& node, const BodySpec& spec, std::span<const Fixture> fixtures) {
+Body& PhysicsWorld::makeBody(Node& node, const BodyDef& def, std::span<const Fixture> fixtures) {
   if (node.isRemoved()) throw std::logic_error("a removed display object was given a body");
   node.removeBody();
   b2BodyDef definition;
   definition.position = toMetres(node.position());
   definition.angle = sane(toRadians(node.rotation()));
-  definition.gravityScale = spec.gravityScale;
-  definition.linearDamping = spec.linearDamping;
-  definition.angularDamping = spec.angularDamping;
+  definition.gravityScale = def.gravityScale;
+  definition.linearDamping = def.linearDamping;
+  definition.angularDamping = def.angularDamping;
   b2Body& made = *world_->CreateBody(&definition);
 
-  node.body_.reset(new Body(node, made, spec.bullet));
+  node.body_.reset(new Body(node, made, def.bullet));
   Body& body = *node.body_;
   made.GetUserData().pointer = reinterpret_cast<std::uintptr_t>(&body);
-  body.setType(spec.type);
+  body.setType(def.type);
   for (const Fixture& fixture : fixtures) body.addFixture(fixture);
   return body;
 }

@@ -57,7 +57,7 @@ class PhysicsWorld {
   Vec2 gravity() const;
 
   // The body starts at rest where the node stands, in place of any body that the node had.
-  Body& addBody(Node& node, const BodySpec& spec = {});
+  Body& addBody(Node& node, const BodyDef& def = {});
   Body& addBody(Node& node, std::span<const Fixture> fixtures, BodyType type = BodyType::dynamic);
 
   // Anchors are points of the world. A joint ends with either of its bodies.
@@ -74,7 +74,7 @@ class PhysicsWorld {
  private:
   class ContactQueue;
 
-  Body& makeBody(Node& node, const BodySpec& spec, std::span<const Fixture> fixtures);
+  Body& makeBody(Node& node, const BodyDef& def, std::span<const Fixture> fixtures);
   void copyBodiesToNodes();
 
   std::unique_ptr<ContactQueue> contacts_;

@@ -3,10 +3,10 @@
 namespace engine {
 namespace {
 
-SDL_Window* openWindow(const Screen::Spec& spec) {
+SDL_Window* openWindow(const Screen::Def& def) {
   const auto open = [&](Uint32 flags) {
-    return SDL_CreateWindow(spec.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
-                            spec.height, spec.windowFlags | flags);
+    return SDL_CreateWindow(def.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height,
+                            def.windowFlags | flags);
   };
   // Asked for OpenGL only afterwards, SDL would close the window and open another.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -16,9 +16,9 @@ SDL_Window* openWindow(const Screen::Spec& spec) {
 
 }  // namespace
 
-Screen::Screen(const Spec& spec) : window_(openWindow(spec)) {
+Screen::Screen(const Def& def) : window_(openWindow(def)) {
   if (!window_) throw std::runtime_error(SDL_GetError());
-  device_.reset(SDL_CreateRenderer(window_.get(), -1, spec.waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
+  device_.reset(SDL_CreateRenderer(window_.get(), -1, def.waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!device_) throw std::runtime_error(SDL_GetError());
 }
 

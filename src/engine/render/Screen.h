@@ -11,14 +11,14 @@ namespace engine {
 
 class Screen {
  public:
-  struct Spec {
+  struct Def {
     const char* title = "";
     int width = 0;
     int height = 0;
     Uint32 windowFlags = 0;
     bool waitsForDisplay = false;  // presents in step with the display's refresh
   };
-  explicit Screen(const Spec& spec);
+  explicit Screen(const Def& def);
 
   SDL_Window& window() const { return *window_; }
   SDL_Renderer& device() const { return *device_; }

@@ -10,8 +10,8 @@ constexpr Stroke pen{.color = ControlLook::ink, .width = 3.5f};
 
 }  // namespace
 
-Checkbox::Checkbox(Display& display, const Spec& spec, std::function<void(bool)> onChange)
-    : Control(display, {spec.topLeft.x, spec.topLeft.y, side, side}) {
+Checkbox::Checkbox(Display& display, const Def& def, std::function<void(bool)> onChange)
+    : Control(display, {def.topLeft.x, def.topLeft.y, side, side}) {
   addWell(face, cornerRadius);
   add<Rect>(
       {.box = face, .fill = ControlLook::knob, .stroke = ControlLook::outline, .cornerRadius = cornerRadius});

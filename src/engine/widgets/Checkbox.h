@@ -7,10 +7,10 @@ namespace engine {
 
 class Checkbox : public Control {
  public:
-  struct Spec {
+  struct Def {
     Vec2 topLeft{};
   };
-  Checkbox(Display& display, const Spec& spec, std::function<void(bool)> onChange);
+  Checkbox(Display& display, const Def& def, std::function<void(bool)> onChange);
 };
 
 }  // namespace engine

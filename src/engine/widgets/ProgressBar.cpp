@@ -11,8 +11,8 @@ constexpr Duration glideTime = 300ms;
 
 }  // namespace
 
-ProgressBar::ProgressBar(Display& display, const Spec& spec, Tweens& tweens)
-    : Control(display, {spec.topLeft.x, spec.topLeft.y, spec.width, height}), tweens_(tweens) {
+ProgressBar::ProgressBar(Display& display, const Def& def, Tweens& tweens)
+    : Control(display, {def.topLeft.x, def.topLeft.y, def.width, height}), tweens_(tweens) {
   addWell(Box::around({}, size()), height / 2);
   const Box full = Box::around({}, size() - Vec2{levelInset, levelInset} * 2);
   level_ = &add<Rect>({.box = full, .fill = ControlLook::lit, .cornerRadius = full.height / 2});

@@ -8,11 +8,11 @@ namespace engine {
 
 class ProgressBar : public Control {
  public:
-  struct Spec {
+  struct Def {
     Vec2 topLeft{};
     float width = 0;
   };
-  ProgressBar(Display& display, const Spec& spec, Tweens& tweens);
+  ProgressBar(Display& display, const Def& def, Tweens& tweens);
 
   void setProgress(float progress);
 

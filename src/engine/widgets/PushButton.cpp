@@ -10,15 +10,15 @@ constexpr float plateCornerRadius = 4;
 
 }  // namespace
 
-PushButton::PushButton(Display& display, const Spec& spec, Action onRelease)
+PushButton::PushButton(Display& display, const Def& def, Action onRelease)
     : Group(display),
-      normal_{std::string(spec.file), spec.size, spec.label.color},
-      pressed_{std::string(spec.pressedFile.empty() ? spec.file : spec.pressedFile),
-               spec.pressedSize == Vec2{} ? spec.size : spec.pressedSize,
-               spec.label.pressedColor.value_or(spec.label.color)},
-      picture_(add<Image>({.file = spec.file, .size = spec.size, .tint = spec.tint})) {
-  picture_.id = spec.id;
-  if (const Label& label = spec.label; !label.text.empty()) {
+      normal_{std::string(def.file), def.size, def.label.color},
+      pressed_{std::string(def.pressedFile.empty() ? def.file : def.pressedFile),
+               def.pressedSize == Vec2{} ? def.size : def.pressedSize,
+               def.label.pressedColor.value_or(def.label.color)},
+      picture_(add<Image>({.file = def.file, .size = def.size, .tint = def.tint})) {
+  picture_.id = def.id;
+  if (const Label& label = def.label; !label.text.empty()) {
     label_ = &add<Text>({.text = label.text,
                          .font = label.font,
                          .size = label.size,
@@ -31,11 +31,11 @@ PushButton::PushButton(Display& display, const Spec& spec, Action onRelease)
       label_->toFront();
     }
   }
-  setPosition(spec.at);
-  setAnchor(spec.anchor);
-  setAlpha(spec.alpha);
-  setRotation(spec.rotation);
-  setVisible(spec.visible);
+  setPosition(def.at);
+  setAnchor(def.anchor);
+  setAlpha(def.alpha);
+  setRotation(def.rotation);
+  setVisible(def.visible);
   release_.set(std::move(onRelease));
   onTouch([this](const Touch& touch) { return follow(touch); });
 }

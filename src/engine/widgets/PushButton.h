@@ -25,7 +25,7 @@ class PushButton : public Group {
     bool embossed = false;
     std::optional<Color> plate{};  // behind letters that would not read on the picture itself
   };
-  struct Spec {
+  struct Def {
     std::string_view id{};
     std::string_view file{};
     Vec2 size{};
@@ -40,7 +40,7 @@ class PushButton : public Group {
     Label label{};
   };
   // The commonest use: `group.add<PushButton>({...}, [this] { restart(); })`.
-  PushButton(Display& display, const Spec& spec, Action onRelease = {});
+  PushButton(Display& display, const Def& def, Action onRelease = {});
 
   // When it is touched.
   void onPress(Action action) { press_.set(std::move(action)); }

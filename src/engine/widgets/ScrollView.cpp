@@ -32,13 +32,13 @@ Box widened(Box reach, const Group& group, const Transform& toReach) {
 
 }  // namespace
 
-ScrollView::ScrollView(Display& display, const Spec& spec)
+ScrollView::ScrollView(Display& display, const Def& def)
     : Group(display),
-      scrollsAcross_(spec.scrollsAcross),
-      scrollsDown_(spec.scrollsDown),
-      frame_(add<Rect>({.box = {0, 0, spec.frame.width, spec.frame.height}, .fill = transparent})),
+      scrollsAcross_(def.scrollsAcross),
+      scrollsDown_(def.scrollsDown),
+      frame_(add<Rect>({.box = {0, 0, def.frame.width, def.frame.height}, .fill = transparent})),
       content_(addGroup()) {
-  setPosition({spec.frame.left, spec.frame.top});
+  setPosition({def.frame.left, def.frame.top});
   onTouch([this](const Touch& touch) { return follow(touch); });
 }
 

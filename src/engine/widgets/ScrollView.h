@@ -16,12 +16,12 @@ enum class Swipe { up, down, left, right };
 
 class ScrollView : public Group {
  public:
-  struct Spec {
+  struct Def {
     Box frame{};  // the view's position is this box's top-left corner
     bool scrollsAcross = false;
     bool scrollsDown = false;
   };
-  ScrollView(Display& display, const Spec& spec);
+  ScrollView(Display& display, const Def& def);
 
   // What scrolls. At first its origin lies on the frame's top-left corner. It moves just far enough
   // to bring each of its edges into the frame.

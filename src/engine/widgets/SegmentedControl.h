@@ -11,13 +11,13 @@ namespace engine {
 
 class SegmentedControl : public Control {
  public:
-  struct Spec {
+  struct Def {
     Vec2 topLeft{};
     float segmentWidth = 0;
     std::vector<std::string_view> labels{};
     std::size_t selected = 0;
   };
-  SegmentedControl(Display& display, const Spec& spec, std::function<void(std::size_t)> onPress);
+  SegmentedControl(Display& display, const Def& def, std::function<void(std::size_t)> onPress);
 
  private:
   void select(std::size_t segment);

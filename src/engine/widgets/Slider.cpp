@@ -13,16 +13,16 @@ constexpr float trackInset = 4;
 
 }  // namespace
 
-Slider::Slider(Display& display, const Spec& spec, std::function<void(int)> onMove)
-    : Control(display, {spec.topLeft.x, spec.topLeft.y, spec.width, height}) {
-  const Box track = Box::around({}, {spec.width - 2 * trackInset, trackHeight});
+Slider::Slider(Display& display, const Def& def, std::function<void(int)> onMove)
+    : Control(display, {def.topLeft.x, def.topLeft.y, def.width, height}) {
+  const Box track = Box::around({}, {def.width - 2 * trackInset, trackHeight});
   addWell(track, trackHeight / 2);
   level_ = &add<Rect>(
-      {.box = track, .fill = spec.fill, .stroke = ControlLook::outline, .cornerRadius = trackHeight / 2});
+      {.box = track, .fill = def.fill, .stroke = ControlLook::outline, .cornerRadius = trackHeight / 2});
   level_->setAnchor(Anchor::left);
   level_->setX(track.left);
   knob_ = &addKnob(knobRadius);
-  knob_->id = spec.id;
+  knob_->id = def.id;
   showValue();
   move_.set(std::move(onMove));
   onTouch([this](const Touch& touch) { return follow(touch); });

@@ -12,14 +12,14 @@ class Slider : public Control {
  public:
   static constexpr int maximum = 100;
 
-  struct Spec {
+  struct Def {
     std::string_view id{};  // on its knob
     Vec2 topLeft{};
     float width = 0;
     Paint fill = ControlLook::lit;  // of the track, left of the knob
   };
   // `group.add<Slider>({.topLeft = {20, 210}, .width = 110}, [this](int value) { ... })`
-  Slider(Display& display, const Spec& spec, std::function<void(int)> onMove);
+  Slider(Display& display, const Def& def, std::function<void(int)> onMove);
 
   int value() const { return value_; }
 

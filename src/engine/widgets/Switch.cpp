@@ -17,8 +17,8 @@ constexpr float lightAlpha(bool on) { return on ? 1 : 0; }
 
 }  // namespace
 
-Switch::Switch(Display& display, const Spec& spec, Tweens& tweens, std::function<void(bool)> onFlip)
-    : Control(display, {spec.topLeft.x, spec.topLeft.y, extent.x, extent.y}), on_(spec.on) {
+Switch::Switch(Display& display, const Def& def, Tweens& tweens, std::function<void(bool)> onFlip)
+    : Control(display, {def.topLeft.x, def.topLeft.y, extent.x, extent.y}), on_(def.on) {
   addWell(track, track.height / 2);
   Text& offWord = add<Text>({.text = "OFF", .size = wordSize, .at = {wordOffset, 0}});
   offWord.setVisible(!on_);

@@ -8,11 +8,11 @@ namespace engine {
 
 class Switch : public Control {
  public:
-  struct Spec {
+  struct Def {
     Vec2 topLeft{};
     bool on = false;
   };
-  Switch(Display& display, const Spec& spec, Tweens& tweens, std::function<void(bool)> onFlip);
+  Switch(Display& display, const Def& def, Tweens& tweens, std::function<void(bool)> onFlip);
 
  private:
   bool on_;

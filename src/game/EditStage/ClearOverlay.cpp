@@ -15,11 +15,11 @@ constexpr float catcherScreenX = 220;  // at scale 1
 // The side panel's tools are drawn in front of the shade, so they need a cover of their own.
 constexpr Box toolRow{340, 0, 440, 40};
 
-constexpr Text::Spec title{.text = "Nice Pitching!!", .size = 30, .at = {240, 130}, .embossed = true};
-constexpr PushButton::Spec menuButton{.file = "backMenu.png", .size = {60, 60}, .at = {130, 205}};
-constexpr PushButton::Spec resumeButton{.file = "resume.png", .size = {40, 40}, .at = {20, 20}};
-constexpr PushButton::Spec restartButton{.file = "restart.png", .size = {60, 60}, .at = {202, 205}};
-constexpr PushButton::Spec nextButton{
+constexpr Text::Def title{.text = "Nice Pitching!!", .size = 30, .at = {240, 130}, .embossed = true};
+constexpr PushButton::Def menuButton{.file = "backMenu.png", .size = {60, 60}, .at = {130, 205}};
+constexpr PushButton::Def resumeButton{.file = "resume.png", .size = {40, 40}, .at = {20, 20}};
+constexpr PushButton::Def restartButton{.file = "restart.png", .size = {60, 60}, .at = {202, 205}};
+constexpr PushButton::Def nextButton{
     .file = "next.png", .size = {151, 125}, .pressedSize = {151, 110}, .at = {312, 205}};
 
 }  // namespace
@@ -69,7 +69,7 @@ void ClearOverlay::holdBackTouches(Node& cover) {
   goneOnResume_.push_back(&cover);
 }
 
-PushButton& ClearOverlay::addWayOut(PushButton::Spec look, Action leave) {
+PushButton& ClearOverlay::addWayOut(PushButton::Def look, Action leave) {
   look.alpha = 0;
   auto& button = hudGroup_.add<PushButton>(look, [this, leave = std::move(leave)] {
     bench_.scope.sounds.play("click.wav");

@@ -26,7 +26,7 @@ class ClearOverlay {
  private:
   void showStageResult();
   void holdBackTouches(Node& cover);
-  PushButton& addWayOut(PushButton::Spec look, Action leave);
+  PushButton& addWayOut(PushButton::Def look, Action leave);
   void resume();
 
   Workbench& bench_;

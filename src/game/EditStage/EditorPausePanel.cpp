@@ -13,8 +13,8 @@ constexpr float closedX = -300;
 constexpr Duration slideTime = 50ms;
 constexpr Vec2 titleStep{180, 0};
 
-constexpr PushButton::Spec fileButton(std::string_view id, std::string_view file, float y,
-                                      std::string_view text = {}, Color color = white) {
+constexpr PushButton::Def fileButton(std::string_view id, std::string_view file, float y,
+                                     std::string_view text = {}, Color color = white) {
   return {.id = id,
           .file = file,
           .size = {70, 70},

@@ -25,7 +25,7 @@ inline constexpr BackPackMenu::Look editorPicker{
 };
 
 // In the side panel, where it stays on screen during a pause.
-inline constexpr PushButton::Spec backPackBtn{
+inline constexpr PushButton::Def backPackBtn{
     .file = "backpack.png", .size = {30, 30}, .pressedSize = {39, 30}, .at = {355, 24}};
 
 }  // namespace game

@@ -7,7 +7,7 @@ constexpr float rowY = 20;
 constexpr Vec2 titleStep{140, 0};
 
 // Each of the two shows the present state, not the one it leads to.
-constexpr PushButton::Spec lockButton(std::string_view file) {
+constexpr PushButton::Def lockButton(std::string_view file) {
   return {.id = "LockOnButton", .file = file, .size = {30, 30}, .pressedSize = {30, 35}, .at = {750, rowY}};
 }
 

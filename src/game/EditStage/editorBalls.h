@@ -10,7 +10,7 @@ namespace game {
 inline constexpr Material plainBall{.density = 8, .bounce = 0.2f, .friction = 0.15f};
 inline constexpr Material rubberBall{.density = 8, .bounce = 0.6f, .friction = 10};
 
-inline constexpr auto editorBalls = std::to_array<BallSpec>({
+inline constexpr auto editorBalls = std::to_array<BallDef>({
     {.kind = BallKind::hammer,
      .file = "Ball.png",
      .size = {15, 20},

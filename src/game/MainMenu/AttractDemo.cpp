@@ -13,7 +13,7 @@ constexpr float demoScale = 0.6f;
 constexpr Vec2 gravity{0, 6};
 
 constexpr Gradient stepColour{.from = grey(50), .to = grey(80)};
-constexpr BodySpec stepBody{.type = BodyType::fixed, .material = {.density = 30, .bounce = 0, .friction = 1}};
+constexpr BodyDef stepBody{.type = BodyType::fixed, .material = {.density = 30, .bounce = 0, .friction = 1}};
 constexpr auto stepPlates = std::to_array<Box>({
     {740, 430, 25, 10},
     {680, 430, 60, 10},
@@ -26,11 +26,11 @@ constexpr auto stepPlates = std::to_array<Box>({
 constexpr Box lyingWall{-167, 390, 400, 16};
 
 // The mound's picture is stretched; its body is not.
-constexpr Image::Spec mound{
+constexpr Image::Def mound{
     .file = "triangle.png", .at = {30, 200}, .tint = grey(50), .rotation = -180, .scale = {1.97f, 0.97f}};
-constexpr BodySpec moundBody{.type = BodyType::fixed,
-                             .material = {.density = 0.9f, .bounce = 0.3f, .friction = 0.5f},
-                             .polygon = {{20, -35}, {37, 10}, {-57, 30}}};
+constexpr BodyDef moundBody{.type = BodyType::fixed,
+                            .material = {.density = 0.9f, .bounce = 0.3f, .friction = 0.5f},
+                            .polygon = {{20, -35}, {37, 10}, {-57, 30}}};
 
 constexpr Material playerMaterial{.density = 15, .bounce = 0.9f, .friction = 0};
 constexpr std::array batterSwingsAt{BodyName::ball};
@@ -53,7 +53,7 @@ constexpr auto pitchPoses = std::to_array<Pose>({
 });
 
 constexpr Vec2 hand{0, -10};
-constexpr BodySpec ballBody{
+constexpr BodyDef ballBody{
     .material = {.density = 3, .bounce = 0.05f, .friction = 0.5f}, .radius = 3, .bullet = true};
 constexpr float ballSpin = 100;
 constexpr float sidewaysForce = 200;

@@ -18,7 +18,7 @@ constexpr Color darkestBottom = grey(70);
 constexpr Color lightestBottom = grey(220);
 
 constexpr Vec2 mirrored{-1, 1};
-constexpr auto mountains = std::to_array<Image::Spec>({
+constexpr auto mountains = std::to_array<Image::Def>({
     {.file = "mountainBack.png", .size = {650, 220}, .at = {20, 150}},
     {.file = "mountainBack.png", .size = {650, 220}, .at = {670, 150}, .scale = mirrored},
     {.file = "mountainFront.png", .size = {650, 400}, .at = {120, 330}},
@@ -52,7 +52,7 @@ void addCloud(Scope& scope, Group& group, const Cloud& cloud) {
 void buildBackground(Scope& scope, Group& backgroundGroup, Look look) {
   addSky(backgroundGroup, scope.random, look == Look::normal ? scenerySky : plainSky);
   if (look == Look::simple) return;
-  for (const Image::Spec& mountain : mountains) backgroundGroup.add<Image>(mountain);
+  for (const Image::Def& mountain : mountains) backgroundGroup.add<Image>(mountain);
   for (const Cloud& cloud : clouds) addCloud(scope, backgroundGroup, cloud);
 }
 

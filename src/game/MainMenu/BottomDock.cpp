@@ -9,21 +9,21 @@ namespace {
 
 using Address = std::string_view BuildSettings::*;
 
-constexpr Image::Spec glassBand{.file = "glass.png", .size = {1500, 150}, .at = {-100, 340}, .alpha = 0.5f};
-constexpr MutePair::Spec mutePair{.at = {30, 288}, .pressedSize = {40, 35}, .alpha = 0.6f};
-constexpr PushButton::Spec settingBtn{.id = "settingBtn",
-                                      .file = "setting.png",
-                                      .size = {50, 50},
-                                      .pressedSize = {50, 42},
-                                      .at = {80, 290},
-                                      .alpha = 0.9f};
+constexpr Image::Def glassBand{.file = "glass.png", .size = {1500, 150}, .at = {-100, 340}, .alpha = 0.5f};
+constexpr MutePair::Def mutePair{.at = {30, 288}, .pressedSize = {40, 35}, .alpha = 0.6f};
+constexpr PushButton::Def settingBtn{.id = "settingBtn",
+                                     .file = "setting.png",
+                                     .size = {50, 50},
+                                     .pressedSize = {50, 42},
+                                     .at = {80, 290},
+                                     .alpha = 0.9f};
 
-constexpr PushButton::Spec badge(std::string_view id, std::string_view file, float x, float alpha) {
+constexpr PushButton::Def badge(std::string_view id, std::string_view file, float x, float alpha) {
   return {.id = id, .file = file, .size = {40, 40}, .pressedSize = {40, 30}, .at = {x, 290}, .alpha = alpha};
 }
 
 struct Link {
-  PushButton::Spec button{};
+  PushButton::Def button{};
   Address address = nullptr;
 };
 
@@ -32,12 +32,12 @@ constexpr auto links = std::to_array<Link>({
     {.button = badge("facebookBtn", "facebook.png", 210, 0.9f), .address = &BuildSettings::facebookUrl},
     {.button = badge("appstoreBtn", "appstore.png", 265, 0.8f), .address = &BuildSettings::makerStoreUrl},
 });
-constexpr PushButton::Spec gameCenterBtn = badge("gameCenterBtn", "gameCenter.png", 320, 0.8f);
+constexpr PushButton::Def gameCenterBtn = badge("gameCenterBtn", "gameCenter.png", 320, 0.8f);
 
 // Another game's icon, which swells while it is held, on a faint backdrop that leads to the same page.
 struct PromoButton {
   float backdropX = 0;
-  PushButton::Spec icon{};
+  PushButton::Def icon{};
   Address address = nullptr;
 };
 
@@ -58,7 +58,7 @@ constexpr auto promoButtons = std::to_array<PromoButton>({
      .address = &BuildSettings::quillfenUrl},
 });
 
-constexpr PushButton::Spec promoBackdrop(float x) {
+constexpr PushButton::Def promoBackdrop(float x) {
   return {.file = "sg.png", .size = {32, 32}, .pressedSize = {30, 25}, .at = {x, 297}, .alpha = 0.4f};
 }
 

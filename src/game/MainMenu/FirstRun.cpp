@@ -10,7 +10,7 @@ struct FirstRunHint {
   float arrowHigh = 0;
   Vec2 bubbleSize{};
   Vec2 bubbleAt{};
-  Text::Spec message{};
+  Text::Def message{};
 };
 
 constexpr FirstRunHint englishHint{

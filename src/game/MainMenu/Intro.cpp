@@ -6,8 +6,7 @@
 namespace game {
 namespace {
 
-constexpr Rect::Spec cover{.box = {-720, -50, 3000, 400},
-                           .fill = Gradient{.from = black, .to = {15, 15, 25}}};
+constexpr Rect::Def cover{.box = {-720, -50, 3000, 400}, .fill = Gradient{.from = black, .to = {15, 15, 25}}};
 constexpr float logoRestingY = 60;
 
 Node& addLogo(Group& group, Look look) {

@@ -3,21 +3,21 @@
 namespace game {
 namespace {
 
-constexpr PushButton::Spec normalPlay{.id = "PlayButton",
-                                      .file = "playbtn.png",
-                                      .size = {150, 100},
-                                      .pressedSize = {150, 90},
-                                      .at = {240, 220},
-                                      .anchor = Anchor::bottomCentre,
-                                      .alpha = 0.7f};
-constexpr PushButton::Spec simplePlay{.id = "PlayButton",
-                                      .file = "tg.png",
-                                      .size = {150, 70},
-                                      .pressedSize = {145, 65},
-                                      .at = {240, 200},
-                                      .anchor = Anchor::bottomCentre,
-                                      .alpha = 0.8f,
-                                      .label = {.text = "PlayBall", .size = 30}};
+constexpr PushButton::Def normalPlay{.id = "PlayButton",
+                                     .file = "playbtn.png",
+                                     .size = {150, 100},
+                                     .pressedSize = {150, 90},
+                                     .at = {240, 220},
+                                     .anchor = Anchor::bottomCentre,
+                                     .alpha = 0.7f};
+constexpr PushButton::Def simplePlay{.id = "PlayButton",
+                                     .file = "tg.png",
+                                     .size = {150, 70},
+                                     .pressedSize = {145, 65},
+                                     .at = {240, 200},
+                                     .anchor = Anchor::bottomCentre,
+                                     .alpha = 0.8f,
+                                     .label = {.text = "PlayBall", .size = 30}};
 
 struct SideFace {
   std::string_view file{};
@@ -76,7 +76,7 @@ constexpr auto sideButtons = std::to_array<SideButton>({
      .action = &MainButtons::Actions::instructions},
 });
 
-PushButton::Spec specOf(const SideButton& button, const platform::SystemInfo& system, Look look) {
+PushButton::Def defOf(const SideButton& button, const platform::SystemInfo& system, Look look) {
   const SideFace& face = look == Look::normal ? normalFace : simpleFace;
   return {.id = button.id,
           .file = face.file,
@@ -97,8 +97,7 @@ MainButtons::MainButtons(Tweens& tweens, Group& menuGroup, const platform::Syste
     : tweens_(tweens),
       playButton_(menuGroup.add<PushButton>(look == Look::normal ? normalPlay : simplePlay, actions.play)) {
   for (const SideButton& button : sideButtons)
-    sideButtons_.emplace_back(
-        menuGroup.add<PushButton>(specOf(button, system, look), actions.*button.action));
+    sideButtons_.emplace_back(menuGroup.add<PushButton>(defOf(button, system, look), actions.*button.action));
   enter();
 }
 

@@ -6,14 +6,14 @@ namespace {
 constexpr Box stripFrame{-50, -50, 4800, 270};
 constexpr int lastSwipedPage = 3;  // only the Next arrow leads farther
 
-constexpr Rect::Spec stripDimmer{.box = {-100, -100, 1000, 1000}, .fill = grey(0, 55), .alpha = 0};
+constexpr Rect::Def stripDimmer{.box = {-100, -100, 1000, 1000}, .fill = grey(0, 55), .alpha = 0};
 constexpr float dimmerAlpha = 0.85f;
 constexpr float panelScale = 2.1f;
 constexpr float titleX = 300;
 constexpr float laterTitleY = 75;
 constexpr Color tileTint{255, 200, 200};
 
-constexpr PushButton::Spec closeBtn(float x) {
+constexpr PushButton::Def closeBtn(float x) {
   return {.id = "CloseButton",
           .file = "arrow.png",
           .size = {400, 150},
@@ -23,12 +23,12 @@ constexpr PushButton::Spec closeBtn(float x) {
           .visible = false};
 }
 
-constexpr PushButton::Spec nextBtn{.id = "nextBtn",
-                                   .file = "next.png",
-                                   .size = {94.33f, 66.67f},
-                                   .pressedSize = {94.33f, 56.67f},
-                                   .at = {430, 290},
-                                   .visible = false};
+constexpr PushButton::Def nextBtn{.id = "nextBtn",
+                                  .file = "next.png",
+                                  .size = {94.33f, 66.67f},
+                                  .pressedSize = {94.33f, 56.67f},
+                                  .at = {430, 290},
+                                  .visible = false};
 
 constexpr TweenTarget dropAway{.y = 400, .alpha = 0};
 constexpr Duration closeByArrow = 300ms;
@@ -56,27 +56,27 @@ StagePageStrip::StagePageStrip(Display& display, Scope& scope, const Context& co
 }
 
 void StagePageStrip::addPage(int index) {
-  const StripLayout::Page& spec = layout_.pages[static_cast<std::size_t>(index)];
+  const StripLayout::Page& def = layout_.pages[static_cast<std::size_t>(index)];
   const bool isFirst = index == 0;
   Group& page = content().addGroup();
   page.setX(contentSize.x * static_cast<float>(index));
 
   Image& panel = page.add<Image>(
-      {.file = "bg.png", .size = {205, 110}, .at = {290, 180}, .tint = spec.tint, .alpha = 0.6f});
+      {.file = "bg.png", .size = {205, 110}, .at = {290, 180}, .tint = def.tint, .alpha = 0.6f});
   if (isFirst || layout_.laterPagesGrow) {
     scope_.tweens.to(panel, {.scale = panelScale}, isFirst ? 500ms : 200ms, Ease::inOutExpo);
   } else {
     panel.setScale(panelScale);
   }
 
-  Text& title = page.add<Text>({.text = context_.system.localizedText(spec.title),
+  Text& title = page.add<Text>({.text = context_.system.localizedText(def.title),
                                 .font = Font::c64,
                                 .size = layout_.title.size,
                                 .at = {titleX, isFirst ? layout_.title.firstPageY : laterTitleY},
                                 .fill = layout_.title.color,
                                 .embossed = true});
   Group& buttons = page.addGroup();
-  if (spec.buttonLabel) addButtons(buttons, index);
+  if (def.buttonLabel) addButtons(buttons, index);
 
   if (!isFirst) return;
   title.setAlpha(0);
@@ -105,8 +105,8 @@ void StagePageStrip::addButtons(Group& buttons, int pageIndex) {
   }
 }
 
-void StagePageStrip::addArrow(const PushButton::Spec& spec, Duration delay, Action action) {
-  PushButton& arrow = furniture_.add<PushButton>(spec, whileOpen(std::move(action)));
+void StagePageStrip::addArrow(const PushButton::Def& def, Duration delay, Action action) {
+  PushButton& arrow = furniture_.add<PushButton>(def, whileOpen(std::move(action)));
   scope_.timers.after(delay, whileOpen([&arrow] { arrow.show(); }));
 }
 

@@ -19,7 +19,7 @@ class StagePageStrip : public ScrollView {
  private:
   void addPage(int index);
   void addButtons(Group& buttons, int pageIndex);
-  void addArrow(const PushButton::Spec& spec, Duration delay, Action action);
+  void addArrow(const PushButton::Def& def, Duration delay, Action action);
   Action whileOpen(Action action);
 
   void pick(int id);

@@ -17,7 +17,7 @@ constexpr auto labels = std::to_array<platform::LocalizedText>({
     {"Particle Lance", "レーザーボール"},
 });
 
-constexpr PushButton::Spec backPackBtn{
+constexpr PushButton::Def backPackBtn{
     .id = "backPackBtn", .file = "backpack.png", .size = {30, 30}, .pressedSize = {33, 30}, .at = {261, 22}};
 
 BackPackMenu::Look lookFor(const platform::SystemInfo& system) {

@@ -19,22 +19,22 @@ constexpr Gradient totalGradient{.from = {255, 255, 220}, .to = {255, 190, 20}};
 
 constexpr float rowY = 271;
 constexpr Vec2 nextSize{141.5f, 125};
-constexpr PushButton::Spec nextBtn{.id = "NextButton",
-                                   .file = "next.png",
-                                   .size = nextSize,
-                                   .pressedSize = {nextSize.x / 0.9f, nextSize.y / 0.95f},
-                                   .at = {126, rowY}};
-constexpr PushButton::Spec twitterBtn{
+constexpr PushButton::Def nextBtn{.id = "NextButton",
+                                  .file = "next.png",
+                                  .size = nextSize,
+                                  .pressedSize = {nextSize.x / 0.9f, nextSize.y / 0.95f},
+                                  .at = {126, rowY}};
+constexpr PushButton::Def twitterBtn{
     .file = "twitterMetal.png", .size = {50, 50}, .pressedSize = {53, 53}, .at = {225, rowY}, .alpha = 0.9f};
-constexpr PushButton::Spec menuBtn{
+constexpr PushButton::Def menuBtn{
     .id = "MenuButton", .file = "backMenu.png", .size = {60, 60}, .pressedSize = {62, 62}, .at = {290, rowY}};
-constexpr PushButton::Spec restartBtn{.id = "RestartButton",
-                                      .file = "restart.png",
-                                      .size = {60, 60},
-                                      .pressedSize = {62, 62},
-                                      .at = {355, rowY}};
+constexpr PushButton::Def restartBtn{.id = "RestartButton",
+                                     .file = "restart.png",
+                                     .size = {60, 60},
+                                     .pressedSize = {62, 62},
+                                     .at = {355, rowY}};
 // In the place of the pause button.
-constexpr PushButton::Spec viewBtn{
+constexpr PushButton::Def viewBtn{
     .id = "RestartButton", .file = "resume.png", .size = {40, 40}, .at = {20, 20}};
 
 }  // namespace

@@ -20,13 +20,13 @@ constexpr int fewBalls = 10;
 constexpr Color fewBallsColor{255, 110, 0};
 constexpr Color lastBallColor{255, 0, 0};
 
-Text::Spec hudText(std::string_view text, float size, float x, Vec2 anchor) {
+Text::Def hudText(std::string_view text, float size, float x, Vec2 anchor) {
   return {.text = text, .font = Font::domBold, .size = size, .at = {x, rowY}, .anchor = anchor};
 }
 
-Text::Spec embossed(Text::Spec spec) {
-  spec.embossed = true;
-  return spec;
+Text::Def embossed(Text::Def def) {
+  def.embossed = true;
+  return def;
 }
 
 std::string stageLabel(int stageNumber) {

@@ -14,8 +14,8 @@ namespace game {
 namespace {
 
 // It lies behind every object of the world and takes the camera's drags. A stage may tint it.
-constexpr Rect::Spec backdrop{.box = {-1400, -3800, 8500, 12000}, .fill = grey(220, 0)};
-constexpr Rect::Spec startCurtain{.box = {-720, -50, 3000, 1400}, .fill = black};
+constexpr Rect::Def backdrop{.box = {-1400, -3800, 8500, 12000}, .fill = grey(220, 0)};
+constexpr Rect::Def startCurtain{.box = {-720, -50, 3000, 1400}, .fill = black};
 constexpr Duration curtainTime = 3000ms;
 constexpr float movedCircleLead = 10;  // how far right of a moved pitcher his touch circle lies
 

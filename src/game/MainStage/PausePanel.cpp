@@ -13,23 +13,23 @@ constexpr Duration slideTime = 50ms;
 constexpr Vec2 bannerWhilePaused{130, 215};
 constexpr Vec2 bannerAfterResume{120, -110};
 
-constexpr PushButton::Spec pauseBtn{
+constexpr PushButton::Def pauseBtn{
     .id = "PauseButton", .file = "Option.png", .size = {60, 60}, .at = pauseBtnAt};
-constexpr PushButton::Spec miniRestartBtn{.id = "PauseRestartButton",
-                                          .file = "restart.png",
-                                          .size = {35, 35},
-                                          .pressedSize = {38, 38},
-                                          .at = pauseBtnAt + Vec2{40, 0}};
+constexpr PushButton::Def miniRestartBtn{.id = "PauseRestartButton",
+                                         .file = "restart.png",
+                                         .size = {35, 35},
+                                         .pressedSize = {38, 38},
+                                         .at = pauseBtnAt + Vec2{40, 0}};
 
 // The background reaches past the screen on three sides, so that only its right edge shows.
-constexpr Image::Spec bg{.file = "bg.png", .size = {225, contentSize.y + 60}, .at = {18, 160}, .alpha = 0.8f};
-constexpr PushButton::Spec menuBtn{
+constexpr Image::Def bg{.file = "bg.png", .size = {225, contentSize.y + 60}, .at = {18, 160}, .alpha = 0.8f};
+constexpr PushButton::Def menuBtn{
     .id = "PauseMenuButton", .file = "backMenu.png", .size = {128, 128}, .at = {62, 250}};
-constexpr PushButton::Spec restartBtn{
+constexpr PushButton::Def restartBtn{
     .id = "PauseRestartButton", .file = "restart.png", .size = {128, 128}, .at = {62, 122}};
-constexpr PushButton::Spec resumeBtn{
+constexpr PushButton::Def resumeBtn{
     .id = "ResusmeButton", .file = "resume.png", .size = {40, 40}, .pressedSize = {42, 42}, .at = {30, 35}};
-constexpr MutePair::Spec mutePair{
+constexpr MutePair::Def mutePair{
     .id = "MuteOnButton", .at = {94, 35}, .pressedSize = {42, 42}, .actsOn = MutePair::ActsOn::press};
 
 }  // namespace

@@ -11,7 +11,7 @@ inline constexpr Material plainBallBody{.density = 8, .bounce = 0.2f, .friction 
 inline constexpr Material ironBallBody{.density = 80, .bounce = 0.2f, .friction = 1.5f};
 inline constexpr Material bouncyBallBody{.density = 8, .bounce = 0.6f, .friction = 10};
 
-inline constexpr auto playBalls = std::to_array<BallSpec>({
+inline constexpr auto playBalls = std::to_array<BallDef>({
     {.kind = BallKind::hammer,
      .file = "Ball.png",
      .size = {15, 20},

@@ -27,7 +27,7 @@ constexpr Gradient titleGradient{.from = {255, 10, 0}, .to = {155, 110, 0}};
 constexpr Vec2 titleAt{243, 96};
 constexpr Vec2 specialTitleLeft{72, 66};
 constexpr Vec2 specialTitleScale{0.4f, 0.5f};
-constexpr Image::Spec portrait{.file = "tobrin.png", .size = {185, 185}, .at = {392, 161}};
+constexpr Image::Def portrait{.file = "tobrin.png", .size = {185, 185}, .at = {392, 161}};
 
 constexpr float tallyLineHeight = 15;
 constexpr float tallyNameWidth = 58;
@@ -38,7 +38,7 @@ constexpr int lossBannerCopies = 8;
 }  // namespace
 
 void addClearTitle(Group& hudGroup, int stageNumber, const platform::SystemInfo& system) {
-  Text::Spec title{
+  Text::Def title{
       .text = "YOU WIN", .font = Font::eightBit, .size = 50, .at = titleAt, .fill = titleGradient};
   const auto* special = std::ranges::find(specialTitles, stageNumber, &SpecialTitle::stageNumber);
   if (special == specialTitles.end()) {

@@ -9,10 +9,10 @@ namespace {
 
 struct Mountain {
   int layer = 0;
-  Image::Spec picture{};
+  Image::Def picture{};
 };
 
-struct CloudSpec {
+struct CloudDef {
   int layer = 0;
   Vec2 at{};
   Vec2 scale{};
@@ -25,7 +25,7 @@ constexpr auto mountains = std::to_array<Mountain>({
     {.layer = 3, .picture = {.file = "mountainBack.png", .size = {650, 320}, .at = {20, 150}}},
 });
 
-constexpr auto clouds = std::to_array<CloudSpec>({
+constexpr auto clouds = std::to_array<CloudDef>({
     {.layer = 3, .at = {120, 100}, .scale = {1.3f, 1.7f}, .drift = 0.05f},
     {.layer = 1, .at = {640, 20}, .scale = {1.2f, 1.8f}, .drift = 0.04f},
 });
@@ -36,13 +36,13 @@ Scenery::Scenery(const Camera& camera, std::optional<bool> simpleModeFlag) {
   if (simpleModeFlag != false) return;
 
   for (const auto& [layer, picture] : mountains) {
-    Image::Spec mirrored = picture;
+    Image::Def mirrored = picture;
     mirrored.at.x += picture.size.x;
     mirrored.scale.x = -1;
-    for (const Image::Spec& half : {picture, mirrored})
+    for (const Image::Def& half : {picture, mirrored})
       mountains_.push_back(&camera.parallaxLayer(layer).add<Image>(half));
   }
-  for (const CloudSpec& cloud : clouds) {
+  for (const CloudDef& cloud : clouds) {
     auto& picture =
         camera.parallaxLayer(cloud.layer)
             .add<Image>({.file = "clouds.png", .size = {480, 320}, .at = cloud.at, .scale = cloud.scale});

@@ -7,21 +7,21 @@ constexpr Vec2 shadowOffset{0.6f, 0.6f};
 
 }  // namespace
 
-ShadowedText::ShadowedText(Display& display, const Spec& spec)
+ShadowedText::ShadowedText(Display& display, const Def& def)
     : Group(display),
-      copies_{addCopy(spec, -shadowOffset, grey(155)), addCopy(spec, shadowOffset, black),
-              addCopy(spec, {}, spec.fill)} {
-  setPosition(spec.at);
+      copies_{addCopy(def, -shadowOffset, grey(155)), addCopy(def, shadowOffset, black),
+              addCopy(def, {}, def.fill)} {
+  setPosition(def.at);
 }
 
 void ShadowedText::setText(std::string_view text) {
   for (Text* copy : copies_) copy->setText(text);
 }
 
-Text* ShadowedText::addCopy(Spec spec, Vec2 offset, const Paint& fill) {
-  spec.at = offset;
-  spec.fill = fill;
-  return &add<Text>(spec);
+Text* ShadowedText::addCopy(Def def, Vec2 offset, const Paint& fill) {
+  def.at = offset;
+  def.fill = fill;
+  return &add<Text>(def);
 }
 
 }  // namespace game

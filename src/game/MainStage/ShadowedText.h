@@ -13,9 +13,9 @@ namespace game {
 // It moves and scales about the anchor of its text.
 class ShadowedText : public Group {
  public:
-  using Spec = Text::Spec;
+  using Def = Text::Def;
 
-  ShadowedText(Display& display, const Spec& spec);
+  ShadowedText(Display& display, const Def& def);
 
   const std::string& text() const { return face().text(); }
   void setText(std::string_view text);
@@ -25,7 +25,7 @@ class ShadowedText : public Group {
 
  private:
   Text& face() const { return *copies_.back(); }
-  Text* addCopy(Spec spec, Vec2 offset, const Paint& fill);
+  Text* addCopy(Def def, Vec2 offset, const Paint& fill);
 
   std::array<Text*, 3> copies_;
 };

@@ -5,18 +5,18 @@
 namespace game {
 namespace {
 
-constexpr PushButton::Spec zoomIn{.id = "zoomBtn",
-                                  .file = "zoom.png",
+constexpr PushButton::Def zoomIn{.id = "zoomBtn",
+                                 .file = "zoom.png",
+                                 .size = {32, 32},
+                                 .pressedSize = {32, 34},
+                                 .at = {300, 22},
+                                 .alpha = 0.7f};
+constexpr PushButton::Def zoomOut{.id = "panBtn",
+                                  .file = "pan.png",
                                   .size = {32, 32},
-                                  .pressedSize = {32, 34},
-                                  .at = {300, 22},
+                                  .pressedSize = {32, 30},
+                                  .at = {340, 22},
                                   .alpha = 0.7f};
-constexpr PushButton::Spec zoomOut{.id = "panBtn",
-                                   .file = "pan.png",
-                                   .size = {32, 32},
-                                   .pressedSize = {32, 30},
-                                   .at = {340, 22},
-                                   .alpha = 0.7f};
 
 }  // namespace
 

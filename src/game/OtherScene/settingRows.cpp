@@ -59,12 +59,12 @@ class Rows {
 
   void addDifficulty(const Row& row, std::optional<std::string>& difficulty) {
     addBand(row);
-    SegmentedControl::Spec spec{.topLeft = row.control, .segmentWidth = 60, .selected = normalDifficulty};
+    SegmentedControl::Def def{.topLeft = row.control, .segmentWidth = 60, .selected = normalDifficulty};
     for (const LocalizedText& name : difficulties) {
-      if (difficulty == name.en) spec.selected = spec.labels.size();
-      spec.labels.push_back(context_.system.localizedText(name));
+      if (difficulty == name.en) def.selected = def.labels.size();
+      def.labels.push_back(context_.system.localizedText(name));
     }
-    page_.add<SegmentedControl>(spec, [&sounds = scope_.sounds, &difficulty](std::size_t segment) {
+    page_.add<SegmentedControl>(def, [&sounds = scope_.sounds, &difficulty](std::size_t segment) {
       difficulty = difficulties.at(segment).en;
       sounds.play("click.wav");
     });

@@ -3,13 +3,13 @@
 namespace game {
 namespace {
 
-constexpr Rect::Spec box{
+constexpr Rect::Def box{
     .box = {320, 50, 180, 420},
     .fill = Gradient{.from = black, .to = grey(150)},
     .stroke = {.color = grey(150), .width = 4},
     .alpha = 0.7f,
 };
-constexpr Rect::Spec divider{.box = {320, 195, 180, 4}, .fill = grey(140, 155)};
+constexpr Rect::Def divider{.box = {320, 195, 180, 4}, .fill = grey(140, 155)};
 constexpr float slidersLeft = 350;
 
 }  // namespace

@@ -19,8 +19,8 @@ constexpr auto wallBoxes = std::to_array<Box>({
     {0, 260, 1970, 1000},       // floor
 });
 constexpr Color wallColor = grey(200);
-constexpr BodySpec wallBody{.type = BodyType::fixed,
-                            .material = {.density = 1, .bounce = 0, .friction = 0.5f}};
+constexpr BodyDef wallBody{.type = BodyType::fixed,
+                           .material = {.density = 1, .bounce = 0, .friction = 0.5f}};
 
 std::deque<EditableBlock> buildBlocks(Workbench& bench) {
   std::deque<EditableBlock> blocks;

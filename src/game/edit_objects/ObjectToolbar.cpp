@@ -12,7 +12,7 @@ constexpr float flipIconOffset = 7;
 constexpr Color litIcon = grey(155);
 constexpr Color darkIcon = grey(55);
 // Both greys are too dim to tell apart on the bare button.
-constexpr Rect::Spec flipPlate{.box = Box::around({}, {30, 27}), .fill = labelPaper, .cornerRadius = 4};
+constexpr Rect::Def flipPlate{.box = Box::around({}, {30, 27}), .fill = labelPaper, .cornerRadius = 4};
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
-#include "engine/physics/BodySpec.h"
+#include "engine/physics/BodyDef.h"
 #include "game/edit_objects/Figure.h"
 #include "game/shell/config.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
-#include "engine/physics/BodySpec.h"
+#include "engine/physics/BodyDef.h"
 #include "game/shell/config.h"
 
 namespace game {
@@ -41,7 +41,7 @@ struct Scatter {
   float force = 0;
 };
 
-struct BallSpec {
+struct BallDef {
   BallKind kind = BallKind::hammer;
   std::string_view file{};
   Vec2 size{};
@@ -59,7 +59,7 @@ struct BallSpec {
 };
 
 // A constant table with one row for each kind, in any order.
-using BallTable = std::span<const BallSpec>;
+using BallTable = std::span<const BallDef>;
 
 inline constexpr Polygon hammerOutline{{-4, -3}, {4, -3}, {4, 3}, {0, 10}, {-4, 3}};
 

@@ -27,38 +27,38 @@ Balls::Balls(Scope& scope, Group& worldGroup, const PlayState& state, Blast& bla
       contactRule_(std::move(contactRule)) {}
 
 Node& Balls::launch(const Launch& launch) {
-  const BallSpec& spec = *std::ranges::find(table_, state_.kind, &BallSpec::kind);
-  const auto [low, high] = spec.tint;
+  const BallDef& def = *std::ranges::find(table_, state_.kind, &BallDef::kind);
+  const auto [low, high] = def.tint;
   const Color tint = low == high ? low : scope_.random.color(low, high);
 
-  Node& ball = addPellet(spec, tint, launch, {});
-  if (spec.scatter) {
-    addPellet(spec, tint, launch, *spec.scatter);
-    addPellet(spec, tint, launch, {.offset = -spec.scatter->offset, .force = -spec.scatter->force});
+  Node& ball = addPellet(def, tint, launch, {});
+  if (def.scatter) {
+    addPellet(def, tint, launch, *def.scatter);
+    addPellet(def, tint, launch, {.offset = -def.scatter->offset, .force = -def.scatter->force});
   }
-  if (spec.kind == BallKind::lazerBall) {
+  if (def.kind == BallKind::lazerBall) {
     scope_.sounds.play("lazer.wav");
     laserTrail_.follow(ball);
   }
   return ball;
 }
 
-Node& Balls::addPellet(const BallSpec& spec, Color tint, const Launch& launch, Scatter scatter) {
-  auto& ball = worldGroup_.add<Image>({.file = spec.file,
-                                       .size = spec.size,
+Node& Balls::addPellet(const BallDef& def, Color tint, const Launch& launch, Scatter scatter) {
+  auto& ball = worldGroup_.add<Image>({.file = def.file,
+                                       .size = def.size,
                                        .at = launch.from + onBothAxes(scatter.offset),
                                        .tint = tint,
-                                       .alpha = spec.alpha});
+                                       .alpha = def.alpha});
   ball.myName = BodyName::ball;
   ball.onCollision([this, &ball](const Collision& hit) { ballCollision(ball, hit.other); });
 
-  Body& body = scope_.physics.addBody(ball, {.material = spec.material,
-                                             .radius = spec.radius,
-                                             .polygon = spec.polygon,
+  Body& body = scope_.physics.addBody(ball, {.material = def.material,
+                                             .radius = def.radius,
+                                             .polygon = def.polygon,
                                              .bullet = true,
-                                             .gravityScale = spec.gravityScale});
-  body.applyForce(launch.force * spec.forceFactor + onBothAxes(spec.forceBias + scatter.force),
-                  spec.pushedAtCentre ? ball.position() : launch.pushedAt);
+                                             .gravityScale = def.gravityScale});
+  body.applyForce(launch.force * def.forceFactor + onBothAxes(def.forceBias + scatter.force),
+                  def.pushedAtCentre ? ball.position() : launch.pushedAt);
   return ball;
 }
 

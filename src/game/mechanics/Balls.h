@@ -33,7 +33,7 @@ class Balls {
   void defuse() { safeCancel(grenadeTimer_); }
 
  private:
-  Node& addPellet(const BallSpec& spec, Color tint, const Launch& launch, Scatter scatter);
+  Node& addPellet(const BallDef& def, Color tint, const Launch& launch, Scatter scatter);
   void ballCollision(Node& ball, const Node& other);
 
   Scope& scope_;

@@ -48,13 +48,12 @@ Blast::Blast(Scope& scope, Group& worldGroup, const Rules& rules)
 
 void Blast::parkNewCircles() {
   circles_.clear();
-  for (const BlastCircle& spec : blastCircles) {
-    auto& circle = worldGroup_.add<Circle>({.at = {spec.parkedX, parkedY},
-                                            .radius = spec.inner ? innerRadius : outerRadius,
-                                            .fill = transparent});
+  for (const BlastCircle& def : blastCircles) {
+    auto& circle = worldGroup_.add<Circle>(
+        {.at = {def.parkedX, parkedY}, .radius = def.inner ? innerRadius : outerRadius, .fill = transparent});
     scope_.physics.addBody(circle, {.type = BodyType::fixed,
                                     .material = rules_.material,
-                                    .radius = spec.inner ? rules_.innerBodyRadius : rules_.outerBodyRadius});
+                                    .radius = def.inner ? rules_.innerBodyRadius : rules_.outerBodyRadius});
     circles_.push_back(&circle);
   }
   switchOff();
@@ -75,13 +74,13 @@ void Blast::update() {
 void Blast::fire(const Explosion& explosion) {
   const Vec2 innerReach{explosion.reach, explosion.reach};
   for (std::size_t i = 0; i < blastCircles.size(); ++i) {
-    const BlastCircle& spec = blastCircles[i];
-    circles_[i]->setPosition(explosion.at + mirrored(spec.inner ? innerReach : outerReach, spec.side));
+    const BlastCircle& def = blastCircles[i];
+    circles_[i]->setPosition(explosion.at + mirrored(def.inner ? innerReach : outerReach, def.side));
     Body& body = *circles_[i]->body();
     body.setActive(true);
     body.setType(BodyType::dynamic);
     body.stop();
-    body.applyForce(mirrored(spec.inner ? innerForce : outerForce, spec.side));
+    body.applyForce(mirrored(def.inner ? innerForce : outerForce, def.side));
   }
   stepsLeft_ = framesIn(flightTime);
 }

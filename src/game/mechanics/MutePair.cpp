@@ -8,24 +8,24 @@ constexpr float unmutedVolume = 0.5f;  // whatever the volume was before
 
 }  // namespace
 
-MutePair::MutePair(Display& display, const Spec& spec, Sounds& sounds, Settings& settings)
+MutePair::MutePair(Display& display, const Def& def, Sounds& sounds, Settings& settings)
     : Group(display),
       sounds_(sounds),
       settings_(settings),
-      muteBtn_(addButton(spec, "mute.png", true)),
-      unmuteBtn_(addButton(spec, "mutestop.png", false)) {
+      muteBtn_(addButton(def, "mute.png", true)),
+      unmuteBtn_(addButton(def, "mutestop.png", false)) {
   showMatchingButton();
 }
 
-PushButton& MutePair::addButton(const Spec& spec, std::string_view file, bool mutes) {
-  auto& button = add<PushButton>({.id = spec.id,
+PushButton& MutePair::addButton(const Def& def, std::string_view file, bool mutes) {
+  auto& button = add<PushButton>({.id = def.id,
                                   .file = file,
                                   .size = buttonSize,
-                                  .pressedSize = spec.pressedSize,
-                                  .at = spec.at,
-                                  .alpha = spec.alpha});
+                                  .pressedSize = def.pressedSize,
+                                  .at = def.at,
+                                  .alpha = def.alpha});
   const Action act = [this, mutes] { setMuted(mutes); };
-  if (spec.actsOn == ActsOn::press) {
+  if (def.actsOn == ActsOn::press) {
     button.onPress(act);
   } else {
     button.onRelease(act);

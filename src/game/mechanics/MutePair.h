@@ -14,7 +14,7 @@ namespace game {
 class MutePair : public Group {
  public:
   enum class ActsOn { press, release };
-  struct Spec {
+  struct Def {
     std::string_view id{};
     Vec2 at{};
     Vec2 pressedSize{};  // as the buttons' 40 by 40 unless given
@@ -23,10 +23,10 @@ class MutePair : public Group {
   };
 
   // Shows the button that matches `muteFlag`, and leaves the volume as it finds it.
-  MutePair(Display& display, const Spec& spec, Sounds& sounds, Settings& settings);
+  MutePair(Display& display, const Def& def, Sounds& sounds, Settings& settings);
 
  private:
-  PushButton& addButton(const Spec& spec, std::string_view file, bool mutes);
+  PushButton& addButton(const Def& def, std::string_view file, bool mutes);
   void setMuted(bool muted);
   void showMatchingButton();
 

@@ -62,7 +62,7 @@ PushButton& addBackButton(Group& layer, Scope& scope, const Context& context, Ac
                                });
 }
 
-void addLine(Group& group, Text::Spec text, float room) {
+void addLine(Group& group, Text::Def text, float room) {
   text.anchor = Anchor::left;
   Text& line = group.add<Text>(text);
   line.moveBy({0, line.size().y / 2});

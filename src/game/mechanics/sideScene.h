@@ -22,6 +22,6 @@ PushButton& addBackButton(Group& layer, Scope& scope, const Context& context, Ac
 
 // A line of text placed by its top-left corner. One that is wider than `room` shrinks to fit,
 // keeping the height of its middle.
-void addLine(Group& group, Text::Spec text, float room);
+void addLine(Group& group, Text::Def text, float room);
 
 }  // namespace game::sideScene

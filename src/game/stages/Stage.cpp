@@ -73,20 +73,20 @@ void Stage::triangle(Vec2 at, const Triangle& triangle) {
           {.type = triangle.type, .material = triangle.material, .polygon = triangle.polygon});
 }
 
-Circle& Stage::disc(Vec2 at, float radius, const BodySpec& body) {
+Circle& Stage::disc(Vec2 at, float radius, const BodyDef& body) {
   auto& circle = worldGroup.add<Circle>({.at = at, .radius = radius, .fill = black});
   physics.addBody(circle, body);
   return circle;
 }
 
-Image& Stage::picture(const Image::Spec& picture, const BodySpec& body, std::string_view myName) {
+Image& Stage::picture(const Image::Def& picture, const BodyDef& body, std::string_view myName) {
   auto& image = worldGroup.add<Image>(picture);
   image.myName = myName;
   physics.addBody(image, body);
   return image;
 }
 
-Rect& Stage::rectangle(const Rect::Spec& look, const BodySpec& body, std::string_view myName) {
+Rect& Stage::rectangle(const Rect::Def& look, const BodyDef& body, std::string_view myName) {
   auto& rect = worldGroup.add<Rect>(look);
   rect.myName = myName;
   physics.addBody(rect, body);

@@ -78,8 +78,8 @@ class Stage : public StageHost::Ready {
   // Darkens what lies behind it, and has no body.
   void shade(Vec2 at, Vec2 size);
   void triangle(Vec2 at, const Triangle& triangle);
-  Circle& disc(Vec2 at, float radius, const BodySpec& body);
-  Image& picture(const Image::Spec& picture, const BodySpec& body, std::string_view myName = {});
+  Circle& disc(Vec2 at, float radius, const BodyDef& body);
+  Image& picture(const Image::Def& picture, const BodyDef& body, std::string_view myName = {});
 
   // The recurring objects. Those with rules or joints are made under factories/.
   void makeCatcher(float x, float y, float rotation = 0);
@@ -102,7 +102,7 @@ class Stage : public StageHost::Ready {
   Ref<Node> currentCatcher;
 
  private:
-  Rect& rectangle(const Rect::Spec& look, const BodySpec& body, std::string_view myName);
+  Rect& rectangle(const Rect::Def& look, const BodyDef& body, std::string_view myName);
 
   Group& starGroup_;
   Group& coinGroup_;

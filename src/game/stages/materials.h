@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/display/Shapes.h"
-#include "engine/physics/BodySpec.h"
+#include "engine/physics/BodyDef.h"
 #include "game/shell/config.h"
 
 namespace game {

@@ -11,9 +11,9 @@ namespace {
 
 using engine::SystemEvent;
 
-Uint32 flagsOf(const Window::Spec& spec) {
+Uint32 flagsOf(const Window::Def& def) {
   return SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-         (spec.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+         (def.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 // In the units that the mouse reports, which on a dense display are not pixels.
@@ -82,16 +82,16 @@ engine::SdlSubsystem startVideo() {
 
 }  // namespace
 
-Window::Window(engine::Assets& assets, const Spec& spec)
+Window::Window(engine::Assets& assets, const Def& def)
     : video_(startVideo()),
-      screen_({.title = spec.title,
-               .width = spec.width,
-               .height = spec.height,
-               .windowFlags = flagsOf(spec),
+      screen_({.title = def.title,
+               .width = def.width,
+               .height = def.height,
+               .windowFlags = flagsOf(def),
                .waitsForDisplay = true}),
       renderer_(screen_.device(), assets) {
-  screen_.setIcon(engine::Bitmap::load(assets.resources().picture(spec.icon)));
-  SDL_SetWindowMinimumSize(&screen_.window(), spec.width / 4, spec.height / 4);
+  screen_.setIcon(engine::Bitmap::load(assets.resources().picture(def.icon)));
+  SDL_SetWindowMinimumSize(&screen_.window(), def.width / 4, def.height / 4);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that wakes the window counts
   SDL_StopTextInput();                                  // or a Japanese input method would pop up
 }

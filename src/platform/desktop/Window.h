@@ -17,7 +17,7 @@ class NoDisplay : public std::runtime_error {
 
 class Window {
  public:
-  struct Spec {
+  struct Def {
     const char* title = "";
     std::string_view icon{};  // a picture of the resources
     int width = 0;
@@ -25,7 +25,7 @@ class Window {
     bool fullScreen = false;
   };
   // Throws NoDisplay rather than run unseen.
-  Window(engine::Assets& assets, const Spec& spec);
+  Window(engine::Assets& assets, const Def& def);
 
   // Until the window is closed or the game quits.
   void run(engine::Engine& engine);

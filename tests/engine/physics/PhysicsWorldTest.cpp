@@ -9,7 +9,7 @@ class Physics : public testing::Test {
  protected:
   Physics() { physics.start({0, 6}, Sleep::never); }
 
-  Rect& box(Vec2 at, Vec2 size, const BodySpec& body = {}) {
+  Rect& box(Vec2 at, Vec2 size, const BodyDef& body = {}) {
     Rect& rect = game.rect(Box::around(at, size));
     physics.addBody(rect, body);
     return rect;

@@ -4,7 +4,7 @@
 namespace test {
 namespace {
 
-constexpr PushButton::Spec button{
+constexpr PushButton::Def button{
     .id = "button", .file = "sg.png", .size = {80, 40}, .pressedSize = {60, 20}, .at = {100, 100}};
 
 TEST(PushButton, ActsOnlyOnATouchThatBeginsAndEndsOnIt) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/physics/BodySpec.h"
+#include "engine/physics/BodyDef.h"
 #include "game/shell/config.h"
 
 namespace game {

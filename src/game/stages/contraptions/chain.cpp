@@ -19,10 +19,10 @@ constexpr Chain bridgeDeck{
     .spacing = 26,
     .lastJointX = 662,
 };
-constexpr BodySpec bridgeEndBody{.type = BodyType::fixed, .material = {.friction = 0.5f}};
+constexpr BodyDef bridgeEndBody{.type = BodyType::fixed, .material = {.friction = 0.5f}};
 
 void hang(Stage& stage, const Chain& chain, Node& first, Node& last) {
-  const BodySpec body{
+  const BodyDef body{
       .material = chain.piece.material, .linearDamping = linearDamping, .angularDamping = angularDamping};
   Node* previous = &first;
   for (int i = 1; i <= chain.count; ++i) {

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-constexpr BodySpec paneBody{.material = {.density = 10, .bounce = 0.1f, .friction = 0.5f}};
+constexpr BodyDef paneBody{.material = {.density = 10, .bounce = 0.1f, .friction = 0.5f}};
 constexpr float breakingForce = 2.5f;
 constexpr int crashBonus = 100;
 

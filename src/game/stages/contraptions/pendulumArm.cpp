@@ -5,7 +5,7 @@ namespace {
 
 constexpr Vec2 barSize{220, 2};
 constexpr Block barBlock{.material = {.density = 10, .bounce = 0, .friction = 10}, .sensor = true};
-constexpr BodySpec pinBody{
+constexpr BodyDef pinBody{
     .type = BodyType::fixed, .material = {.density = 2, .bounce = 0, .friction = 3}, .radius = 5};
 constexpr Vec2 ballSize{52, 52};
 constexpr float ballRadius = 25;

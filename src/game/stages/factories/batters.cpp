@@ -6,14 +6,14 @@ namespace game {
 namespace {
 
 constexpr Material batterMaterial{.density = 0.5f, .bounce = 1.9f, .friction = 20};
-constexpr BodySpec standingBody{.type = BodyType::fixed, .material = batterMaterial, .radius = 50};
+constexpr BodyDef standingBody{.type = BodyType::fixed, .material = batterMaterial, .radius = 50};
 constexpr Vec2 standingSize{110, 110};
 
 constexpr auto riderFrames = std::to_array<std::string_view>({"batter1sRED.png", "batter2sRED.png"});
-constexpr BodySpec riderBody{.material = batterMaterial, .radius = 20};
+constexpr BodyDef riderBody{.material = batterMaterial, .radius = 20};
 constexpr Vec2 riderSize{70, 70};
 
-constexpr BodySpec boardBody{
+constexpr BodyDef boardBody{
     .material = {.density = 20, .bounce = 0.4f, .friction = 0},
     .polygon = {{-23, -7}, {23, -7}, {13, 5}, {-13, 5}},
 };

@@ -28,7 +28,7 @@ constexpr Facing facingRight{
     .leg = {{5, 1}, {14, 7}, {-15, 7}, {-14, 3}},
 };
 
-constexpr BodySpec trunkBody{.material = {.density = 0.7f, .bounce = 0.1f, .friction = 11.3f}, .radius = 15};
+constexpr BodyDef trunkBody{.material = {.density = 0.7f, .bounce = 0.1f, .friction = 11.3f}, .radius = 15};
 
 constexpr Material mittMaterial{.density = 0.1f, .bounce = 0.1f, .friction = 0.5f};
 constexpr Vec2 mittSize{20, 30};

@@ -5,7 +5,7 @@ namespace game {
 namespace {
 
 // The same box whatever the size of the picture.
-constexpr BodySpec drumBody{
+constexpr BodyDef drumBody{
     .material = {.density = 15.5f, .bounce = 0.1f, .friction = 10},
     .polygon = {{-11.5f, -19.5f}, {11.5f, -19.5f}, {11.5f, 19}, {-11.5f, 19}},
 };

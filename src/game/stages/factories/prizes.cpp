@@ -14,7 +14,7 @@ struct Blink {
 
 struct Prize {
   std::string_view file{};
-  BodySpec body{};
+  BodyDef body{};
   std::string_view myName{};
   Bonus bonus{};
   Ease shrink = Ease::linear;

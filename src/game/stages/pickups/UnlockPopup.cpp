@@ -32,7 +32,7 @@ constexpr ParticleType electricSparks{
 };
 constexpr std::array celebration{Emission{.type = electricSparks, .rate = 20, .time = 500ms}};
 
-constexpr Rect::Spec shade{.box = {-100, -100, 1000, 1000}, .fill = grey(0, 215)};
+constexpr Rect::Def shade{.box = {-100, -100, 1000, 1000}, .fill = grey(0, 215)};
 
 struct Caption {
   std::string_view text{};
@@ -60,7 +60,7 @@ constexpr auto japaneseInstructions = std::to_array<Caption>({
      .entrance = 1600ms},
 });
 
-constexpr PushButton::Spec okButton{
+constexpr PushButton::Def okButton{
     .file = "sg.png",
     .size = {60, 40},
     .at = {240, 290},
@@ -96,7 +96,7 @@ UnlockPopup::UnlockPopup(Display& display, Scope& scope, const platform::SystemI
   for (const Caption& line : system.prefersJapanese() ? japaneseInstructions : englishInstructions) {
     unfold(scope.tweens, panel, line);
   }
-  for (const Image::Spec& picture : pickup.pictures) panel.add<Image>(picture);
+  for (const Image::Def& picture : pickup.pictures) panel.add<Image>(picture);
 
   auto& unlockOkBtn = panel.add<PushButton>(okButton, [this, &scope, &panel, onClose = std::move(onClose)] {
     pause_.release();

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-constexpr BodySpec itemBody{.type = BodyType::kinematic, .material = prizeBody, .sensor = true};
+constexpr BodyDef itemBody{.type = BodyType::kinematic, .material = prizeBody, .sensor = true};
 
 void take(const StageHost::Ready& scene, const Pickup& pickup, Group& items) {
   // The same step may hold more contacts, with this item or with another of its cluster.
@@ -32,7 +32,7 @@ bool ballPickup(Stage& stage, const Pickup& pickup) {
   if (stage.settings.*pickup.key != false) return false;
 
   Group& items = stage.worldGroup.addGroup();
-  for (const Image::Spec& picture : pickup.items) {
+  for (const Image::Def& picture : pickup.items) {
     Image& item = stage.picture(picture, itemBody, BodyName::newItem);
     items.insert(item);
     item.onCollision([&host = stage.host, &pickup, &items](const Collision& hit) {

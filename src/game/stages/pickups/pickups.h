@@ -12,8 +12,8 @@ namespace game {
 
 struct Pickup {
   UnlockKey key = nullptr;
-  std::span<const Image::Spec> items{};     // in the world
-  std::span<const Image::Spec> pictures{};  // in the popup
+  std::span<const Image::Def> items{};     // in the world
+  std::span<const Image::Def> pictures{};  // in the popup
   platform::LocalizedText itemLine{};
 };
 

@@ -14,14 +14,14 @@ constexpr float labelSize = 13;
 
 }  // namespace
 
-SheetButton::SheetButton(Display& display, const Spec& spec, Action onRelease) : Group(display) {
-  Rect& base = add<Rect>({.box = spec.box, .fill = ink, .stroke = thinOutline, .cornerRadius = cornerRadius});
+SheetButton::SheetButton(Display& display, const Def& def, Action onRelease) : Group(display) {
+  Rect& base = add<Rect>({.box = def.box, .fill = ink, .stroke = thinOutline, .cornerRadius = cornerRadius});
   Group& key = addGroup();
-  key.add<Rect>({.box = spec.box,
-                 .fill = spec.standsOut ? gold : white,
+  key.add<Rect>({.box = def.box,
+                 .fill = def.standsOut ? gold : white,
                  .stroke = thinOutline,
                  .cornerRadius = cornerRadius});
-  key.add<Text>({.text = spec.label, .size = labelSize, .at = spec.box.centre(), .fill = ink});
+  key.add<Text>({.text = def.label, .size = labelSize, .at = def.box.centre(), .fill = ink});
   key.setY(-depth);
 
   base.onTouch([&base, &key, onRelease = std::move(onRelease)](const Touch& touch) {

@@ -9,12 +9,12 @@ namespace platform {
 
 class SheetButton : public engine::Group {
  public:
-  struct Spec {
+  struct Def {
     std::string_view label{};
     engine::Box box{};
     bool standsOut = false;
   };
-  SheetButton(engine::Display& display, const Spec& spec, engine::Action onRelease);
+  SheetButton(engine::Display& display, const Def& def, engine::Action onRelease);
 };
 
 }  // namespace platform

@@ -57,7 +57,7 @@ struct Fixture {
 };
 
 // A body of one fixture.
-struct BodySpec {
+struct BodyDef {
   BodyType type = BodyType::dynamic;
   Material material{};
   float radius = 0;
