@@ -22,9 +22,6 @@ class ProgramTest(unittest.TestCase):
         self.documents = self.home / ".local/share/krumholt"
         self.program = BUILD / "krumholt"
         self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "SDL_AUDIODRIVER": "dummy"}
-        # With a real window, D-Bus and the OpenGL driver lose a few blocks, the driver's after it has
-        # been unloaded, when no suppression can name it. The headless tests look for leaks.
-        self.environment["ASAN_OPTIONS"] = "detect_leaks=0"
 
     def open_desktop(self):
         self.desktop = self.enterContext(Desktop())
