@@ -44,7 +44,7 @@ class Easel {
       // Asking for a pixel makes the device finish.
       const SDL_Rect corner{0, 0, 1, 1};
       Pixel pixel;
-      SDL_RenderReadPixels(&screen_.device(), &corner, SDL_PIXELFORMAT_BGRA32, &pixel, sizeof pixel);
+      SDL_RenderReadPixels(&screen_.device(), &corner, Bitmap::format, &pixel, sizeof pixel);
     });
   }
 

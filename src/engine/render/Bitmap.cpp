@@ -16,15 +16,15 @@ namespace {
 class Mixture {
  public:
   void add(Pixel pixel) {
-    b_ += pixel.b * pixel.a;
-    g_ += pixel.g * pixel.a;
     r_ += pixel.r * pixel.a;
+    g_ += pixel.g * pixel.a;
+    b_ += pixel.b * pixel.a;
     a_ += pixel.a;
     ++count_;
   }
   Pixel mean() const {
     if (a_ == 0) return {};
-    return {share(b_, a_), share(g_, a_), share(r_, a_), share(a_, count_)};
+    return {share(r_, a_), share(g_, a_), share(b_, a_), share(a_, count_)};
   }
 
  private:
@@ -32,9 +32,9 @@ class Mixture {
     return static_cast<std::uint8_t>((sum + parts / 2) / parts);
   }
 
-  int b_ = 0;
-  int g_ = 0;
   int r_ = 0;
+  int g_ = 0;
+  int b_ = 0;
   int a_ = 0;
   int count_ = 0;
 };
@@ -42,38 +42,35 @@ class Mixture {
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
-    : width_(width), height_(height), pixels_(index(0, height), fill) {}
+    : Bitmap(Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format))) {
+  for (int y = 0; y < height; ++y) std::fill_n(row(y), width, fill);
+}
 
-Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
-  const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_BGRA32, 0));
-  if (!converted) throw std::runtime_error(SDL_GetError());
-  std::copy_n(static_cast<const Pixel*>(converted->pixels), pixels_.size(), pixels_.begin());
+Bitmap::Bitmap(Surface surface) : surface_(std::move(surface)) {
+  if (surface_ && surface_->format->format != format)
+    surface_.reset(SDL_ConvertSurfaceFormat(surface_.get(), format, 0));
+  if (!surface_) throw std::runtime_error(SDL_GetError());
 }
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {
-  const Surface surface(IMG_Load(file.c_str()));
+  Surface surface(IMG_Load(file.c_str()));
   if (!surface) throw ResourceError::unreadable(file);
-  return Bitmap(*surface);
-}
-
-Surface Bitmap::asSurface() const {
-  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(data()), width_, height_, 32, pitch(),
-                                                    SDL_PIXELFORMAT_BGRA32));
+  return Bitmap(std::move(surface));
 }
 
 void Bitmap::savePng(const std::filesystem::path& file) const {
-  if (IMG_SavePNG(asSurface().get(), file.c_str()) != 0) {
+  if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
     throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
   }
 }
 
 Bitmap Bitmap::halved() const {
-  Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
-  for (int y = 0; y < half.height_; ++y) {
-    for (int x = 0; x < half.width_; ++x) {
+  Bitmap half((width() + 1) / 2, (height() + 1) / 2);
+  for (int y = 0; y < half.height(); ++y) {
+    for (int x = 0; x < half.width(); ++x) {
       Mixture mixture;
-      for (const int row : {2 * y, std::min(2 * y + 1, height_ - 1)}) {
-        for (const int column : {2 * x, std::min(2 * x + 1, width_ - 1)}) mixture.add(at(column, row));
+      for (const int line : {2 * y, std::min(2 * y + 1, height() - 1)}) {
+        for (const int column : {2 * x, std::min(2 * x + 1, width() - 1)}) mixture.add(at(column, line));
       }
       half.at(x, y) = mixture.mean();
     }
@@ -83,17 +80,17 @@ Bitmap Bitmap::halved() const {
 
 // Filtering reaches only one pixel far, and so does this.
 void Bitmap::bleed() {
-  for (int y = 0; y < height_; ++y) {
-    const std::array rows{&at(0, std::max(y - 1, 0)), &at(0, y), &at(0, std::min(y + 1, height_ - 1))};
+  for (int y = 0; y < height(); ++y) {
+    const std::array rows{row(std::max(y - 1, 0)), row(y), row(std::min(y + 1, height() - 1))};
     const auto hasInk = [&](int x) { return (rows[0][x].a | rows[1][x].a | rows[2][x].a) != 0; };
-    for (int x = 0; x < width_; ++x) {
+    for (int x = 0; x < width(); ++x) {
       if (rows[1][x].a != 0) continue;
       const int left = std::max(x - 1, 0);
-      const int right = std::min(x + 1, width_ - 1);
+      const int right = std::min(x + 1, width() - 1);
       if (!hasInk(left) && !hasInk(x) && !hasInk(right)) continue;
       Mixture mixture;
-      for (const Pixel* row : rows) {
-        for (const int column : {left, x, right}) mixture.add(row[column]);
+      for (const Pixel* near : rows) {
+        for (const int column : {left, x, right}) mixture.add(near[column]);
       }
       rows[1][x] = mixture.mean();
       rows[1][x].a = 0;

@@ -36,8 +36,8 @@ Bitmap Screen::capture() const {
   int height = 0;
   SDL_GetRendererOutputSize(device_.get(), &width, &height);
   Bitmap bitmap(width, height);
-  if (SDL_RenderReadPixels(device_.get(), nullptr, SDL_PIXELFORMAT_BGRA32, bitmap.data(), bitmap.pitch()) !=
-      0) {
+  if (SDL_RenderReadPixels(device_.get(), nullptr, Bitmap::format, bitmap.surface().pixels,
+                           bitmap.surface().pitch) != 0) {
     throw std::runtime_error(SDL_GetError());
   }
   // The screen has no alpha worth reading.

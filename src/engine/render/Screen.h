@@ -22,7 +22,7 @@ class Screen {
 
   SDL_Window& window() const { return *window_; }
   SDL_Renderer& device() const { return *device_; }
-  void setIcon(const Bitmap& icon) const { SDL_SetWindowIcon(window_.get(), icon.asSurface().get()); }
+  void setIcon(const Bitmap& icon) const { SDL_SetWindowIcon(window_.get(), &icon.surface()); }
   // What has been drawn and not yet presented.
   Bitmap capture() const;
 

@@ -108,10 +108,10 @@ TextCache::Raster TextCache::rasterise(const Text& text, float scale) const {
   std::vector<PlacedLettering> letterings;
   Box ink;
   for (const TextRun& run : layout.runs) {
-    const Typeface::Lettering lettering = run.typeface->rasterise(run.text, run.em * scale);
+    Typeface::Lettering lettering = run.typeface->rasterise(run.text, run.em * scale);
     if (!lettering.surface) continue;
     const Vec2 pen = rounded((run.pen - layout.size / 2) * scale);
-    letterings.push_back({Bitmap(*lettering.surface), pen - lettering.pen});
+    letterings.push_back({Bitmap(std::move(lettering.surface)), pen - lettering.pen});
     ink = enclosure(ink, inkBoundsOf(letterings.back()));
   }
   if (ink.isEmpty()) return {.scale = scale};

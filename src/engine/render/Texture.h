@@ -13,10 +13,10 @@ namespace engine {
 using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 inline Texture upload(SDL_Renderer& device, const Bitmap& bitmap) {
-  Texture texture(SDL_CreateTexture(&device, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width(),
-                                    bitmap.height()));
+  Texture texture(
+      SDL_CreateTexture(&device, Bitmap::format, SDL_TEXTUREACCESS_STATIC, bitmap.width(), bitmap.height()));
   if (!texture) throw std::runtime_error(SDL_GetError());
-  SDL_UpdateTexture(texture.get(), nullptr, bitmap.data(), bitmap.pitch());
+  SDL_UpdateTexture(texture.get(), nullptr, bitmap.surface().pixels, bitmap.surface().pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }
