@@ -32,6 +32,8 @@ TEST_P(Winnable, ByItsSolution) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, Winnable, testing::ValuesIn(allOf(Level::Kind::stage)),
                          testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Slots, Winnable, testing::ValuesIn(allOf(Level::Kind::slot)),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace search
