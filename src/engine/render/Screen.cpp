@@ -1,14 +1,5 @@
 #include "engine/render/Screen.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// SDL unloads the OpenGL driver before the leak check, which would then take whatever the driver's
-// globals point to for lost. So under the sanitizers a library stays loaded.
-extern "C" int dlclose(void* /*library*/) { return 0; }
-// SDL's search for a session bus loses one block inside D-Bus.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif
-
 namespace engine {
 namespace {
 
