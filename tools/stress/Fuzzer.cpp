@@ -15,6 +15,7 @@ namespace {
 using harness::Json;
 
 constexpr int framesOfPlay = 60;
+constexpr int framesOfSlide = 5;  // the pause panel's
 constexpr int freeSlot = 15;
 
 constexpr const char* oddValues =
@@ -47,6 +48,9 @@ class Fuzzer {
     }
     game_.frames(framesOfPlay);
     if (choice_.oneIn(20)) game_.shot(game_.document("fuzz.png"));
+    for (const Json& call : game_.takeCalls()) {
+      if (call["call"] == "alert") game_.outside().answerAlert(2);  // the rate prompt would block all touches
+    }
   }
 
  private:
@@ -79,13 +83,14 @@ class Fuzzer {
     openPausePanel();
     press("LoadButton");
     press("ResusmeButton");
+    game_.frames(framesOfSlide);
     throwSomething();
   }
 
   void openPausePanel() {
     game_.slot(freeSlot);
     press("PauseButton");
-    game_.frames(5);
+    game_.frames(framesOfSlide);
   }
 
   void press(std::string_view id) {

@@ -41,7 +41,10 @@ std::vector<Ref<Node>> listenersUnder(const Group& layer, Vec2 point) {
 void Input::send(Touch::Phase phase, int finger, Vec2 position) {
   if (!isFinite(position)) return;
   if (phase == Touch::Phase::began) {
-    if (fingers_.contains(finger) || (!multitouch_ && !fingers_.empty())) return;
+    // A finger that comes down again was lifted unheard.
+    if (const auto lost = fingers_.find(finger); lost != fingers_.end())
+      send(Touch::Phase::cancelled, finger, lost->second.position);
+    if (!multitouch_ && !fingers_.empty()) return;
     fingers_[finger] = {.start = position};
   }
   const auto known = fingers_.find(finger);

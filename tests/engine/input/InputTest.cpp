@@ -92,6 +92,14 @@ TEST_F(Touches, ThatBeganInOneSceneNeverReachTheNext) {
   EXPECT_THAT(heard(), IsEmpty());
 }
 
+TEST_F(Touches, ThatWereNeverLiftedDoNotBlockTheNext) {
+  listen(game.rect({0, 0, 100, 100}), "first", Reply::keep);
+  listen(game.rect({200, 0, 100, 100}), "second", Reply::keep);
+  game.down({50, 50});
+  game.down({250, 50});
+  EXPECT_THAT(heard(), ElementsAre("first", "first", "second"));
+}
+
 TEST_F(Touches, CountUpAsTapsOnlyWhenCloseInTimeAndPlace) {
   std::vector<int> counts;
   game.rect({0, 0, 480, 320}).onTap([&](const Tap& tap) {
