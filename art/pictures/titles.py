@@ -31,8 +31,8 @@ def _logo():
         weight=1.2,
         rim=1.5,
     )
-    # Several screens hang the logo with its top 10 units out of view.
-    return place(lettering, sparkle(114, 13, 5), sparkle(376, 57, 4), x=27.5, y=9.5, scale=0.89)
+    # The settings show only the band from 5 to 85: the screen ends above it and their rows begin below.
+    return place(lettering, sparkle(114, 13, 5), sparkle(376, 57, 4), x=59, y=6.5, scale=0.765)
 
 
 def _play_button():
