@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/display/Image.h"
+#include "engine/render/Embossing.h"
 #include "engine/render/Figure.h"
 
 namespace engine {
@@ -12,20 +13,6 @@ namespace {
 constexpr float faintestAlpha = 0.5f / 255;
 // In pixels. A smaller picture is drawn in one piece.
 constexpr float smallestPatchedArea = 128 * 128;
-
-// An embossed text lies on copies of itself: a shadow above and a gleam below, as if pressed in.
-struct Relief {
-  Vec2 offset{};  // for a text of size 20
-  Color color{};
-};
-constexpr std::array embossing{Relief{.offset = {-0.6f, -0.6f}, .color = grey(0, 170)},
-                               Relief{.offset = {0.6f, 0.6f}, .color = grey(255, 235)}};
-
-// A copy in the letters' own shade would only smudge them, so each shows as far as it differs: 0 to 1.
-float contrast(Color a, Color b) {
-  const auto brightness = [](Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
-  return std::abs(brightness(a) - brightness(b)) / 255;
-}
 
 }  // namespace
 
@@ -109,7 +96,7 @@ void NodePainter::visit(const Text& text) {
 
   // Letters are sharpest with their pixels on the screen's, which a changing scale cannot have.
   const bool isPixelForPixel = std::abs(raster.scale - scale) <= 0.001f * scale;
-  const auto stamp = [&](Vec2 offset, const Paint& paint) {
+  const auto stamp = [&](const Texture& texture, Vec2 offset, const Paint& paint) {
     const Vec2 shift = toScreen_.applyToVector(offset);
     const float shrink = 1 / (isPixelForPixel ? scale : raster.scale);
     Transform toScreen{
@@ -117,17 +104,16 @@ void NodePainter::visit(const Text& text) {
         isPixelForPixel ? rounded(toScreen_.origin) + rounded(shift) : toScreen_.origin + shift};
     toScreen.origin = toScreen.apply(raster.box.centre());
     Figure(toScreen, raster.box.size())
-        .fillPart(list_, {.paint = paint, .alpha = alpha_, .texture = raster.texture.get()}, Figure::whole);
+        .fillPart(list_, {.paint = paint, .alpha = alpha_, .texture = texture.get()}, Figure::whole);
   };
   if (text.isEmbossed()) {
-    const float depth = std::sqrt(size / 20);
-    const float opacity = std::max(text.fill().top.a, text.fill().bottom.a) / 255;
-    for (const auto& [offset, color] : embossing) {
-      const float strength = opacity * contrast(color, text.fill().top);
-      stamp(offset * depth, {color.r, color.g, color.b, color.a * strength});
-    }
+    const auto stampRelief = [&](const Texture& texture, const embossing::Relief& relief) {
+      stamp(texture, relief.offsetFor(size), relief.colorBehind(text.fill().top));
+    };
+    for (const embossing::Relief& shadow : embossing::shadows) stampRelief(raster.texture, shadow);
+    stampRelief(raster.gleam, embossing::gleam);
   }
-  stamp({}, text.fill());
+  stamp(raster.texture, {}, text.fill());
 }
 
 }  // namespace engine

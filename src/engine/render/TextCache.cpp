@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Embossing.h"
 #include "engine/render/Typeface.h"
 #include "engine/time/Duration.h"
 
@@ -53,6 +54,22 @@ Box inkBoundsOf(const PlacedLettering& lettering) {
   return bounds;
 }
 
+// What sticks out from under the letters of a copy that lies `shift` right of and below them. The
+// rest of it would show through translucent letters.
+Bitmap rimOf(const Bitmap& letters, Vec2 shift) {
+  const int right = static_cast<int>(shift.x);
+  const int down = static_cast<int>(shift.y);
+  Bitmap rim(letters.width(), letters.height(), {255, 255, 255, 0});
+  for (int y = 0; y < rim.height(); ++y) {
+    for (int x = 0; x < rim.width(); ++x) {
+      const bool isInside = x + right < rim.width() && y + down < rim.height();
+      const int cover = isInside ? letters.at(x + right, y + down).a : 0;
+      rim.at(x, y).a = static_cast<std::uint8_t>(std::max(0, letters.at(x, y).a - cover));
+    }
+  }
+  return rim;
+}
+
 }  // namespace
 
 void TextCache::startFrame(long frame) {
@@ -72,7 +89,8 @@ const TextCache::Raster& TextCache::rasterFor(const Text& text, float scale) {
       std::min(largestTexture / std::max(text.size().x, text.size().y), largestLetter / format.size);
   scale = std::min(scale, largestScale);
 
-  Entry& entry = entries_[{text.text(), format.font, format.size, format.wrapWidth, format.align}];
+  Entry& entry =
+      entries_[{text.text(), format.font, format.size, format.wrapWidth, format.align, text.isEmbossed()}];
   const bool changing = isChangingScale(entry, scale);
   auto raster =
       std::ranges::find_if(entry.rasters, [&](const Raster& r) { return isSameScale(r.scale, scale); });
@@ -120,7 +138,12 @@ TextCache::Raster TextCache::rasterise(const Text& text, float scale) const {
   const Box box{ink.left - 1, ink.top - 1, ink.width + 2, ink.height + 2};
   Bitmap bitmap(static_cast<int>(box.width), static_cast<int>(box.height), {255, 255, 255, 0});
   for (const auto& [letters, corner] : letterings) overlay(bitmap, letters, corner - Vec2{box.left, box.top});
-  return {.scale = scale, .texture = upload(device_, bitmap), .box = box};
+  Raster raster{.scale = scale, .texture = upload(device_, bitmap), .box = box};
+  if (text.isEmbossed()) {
+    const Vec2 shift = rounded(embossing::gleam.offsetFor(text.format().size) * scale);
+    raster.gleam = upload(device_, rimOf(bitmap, shift));
+  }
+  return raster;
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ class TextCache {
   struct Raster {
     float scale = 1;    // pixels to one of the text's units
     Texture texture{};  // null for a text with no ink
+    Texture gleam{};    // of an embossed text: the part of that copy which its letters leave uncovered
     Box box{};          // where the texture lies, in its own pixels, about the text's centre
     long lastUsed = 0;
   };
@@ -37,7 +38,7 @@ class TextCache {
     std::vector<Raster> rasters{};
     std::vector<Request> recentRequests{};
   };
-  using Key = std::tuple<std::string, std::string_view, float, float, Align>;
+  using Key = std::tuple<std::string, std::string_view, float, float, Align, bool>;
 
   bool isChangingScale(Entry& entry, float scale) const;
   Raster rasterise(const Text& text, float scale) const;

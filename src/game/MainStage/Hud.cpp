@@ -20,13 +20,10 @@ constexpr int fewBalls = 10;
 constexpr Color fewBallsColor{255, 110, 0};
 constexpr Color lastBallColor{255, 0, 0};
 
+// The embossed edge is what sets the white letters off from a white sky.
 Text::Def hudText(std::string_view text, float size, float x, Vec2 anchor) {
-  return {.text = text, .font = Font::domBold, .size = size, .at = {x, rowY}, .anchor = anchor};
-}
-
-Text::Def embossed(Text::Def def) {
-  def.embossed = true;
-  return def;
+  return {
+      .text = text, .font = Font::domBold, .size = size, .at = {x, rowY}, .anchor = anchor, .embossed = true};
 }
 
 std::string stageLabel(int stageNumber) {
@@ -50,10 +47,10 @@ Hud::Hud(Scope& scope, const Context& context, Group& hudGroup, int stageNumber,
       ballNumber_(
           ballCounter_.add<ShadowedText>(hudText(std::to_string(ballsLeft), 15, ballNumberX, Anchor::left))),
       scoreText_(hudGroup.add<ShadowedText>(hudText("", 30, scoreX, Anchor::left))),
-      scoreNameText_(hudGroup.add<Text>(embossed(hudText("SCORE :", 15, scoreX - 3, Anchor::right)))) {
+      scoreNameText_(hudGroup.add<Text>(hudText("SCORE :", 15, scoreX - 3, Anchor::right))) {
   ballCounter_.add<Image>({.file = "Ball.png", .size = {20, 30}, .at = ballIconAt});
   ballCounter_.add<ShadowedText>(hudText("×", 9, timesSignX, Anchor::centre));
-  hudGroup.add<Text>(embossed(hudText(stageLabel(stageNumber), 25, stageLabelRight, Anchor::right)));
+  hudGroup.add<Text>(hudText(stageLabel(stageNumber), 25, stageLabelRight, Anchor::right));
   showScore(0);
 
   hudGroup.setY(-50);

@@ -20,6 +20,7 @@ void ShadowedText::setText(std::string_view text) {
 
 Text* ShadowedText::addCopy(Def def, Vec2 offset, const Paint& fill) {
   def.at = offset;
+  def.embossed = def.embossed && offset == Vec2{};  // the face alone
   def.fill = fill;
   return &add<Text>(def);
 }

@@ -161,6 +161,23 @@ TEST_F(RendererTest, ATextThatHasGrownEndsUpAsSharpAsOneMadeLarge) {
   EXPECT_NEAR(halfTonesIn(greensIn(140, 120, 200, 80)), blurOfLarge, blurOfLarge / 10);
 }
 
+TEST_F(RendererTest, EmbossingRingsWhiteLettersAndStaysOutOfTranslucentOnes) {
+  view().add<Rect>({.box = wholeView, .fill = white});
+  auto& letter = view().add<Text>({.text = "I", .size = 100, .at = {240, 160}, .embossed = true});
+  draw();
+  for (const auto& side : {greensIn(210, 160, 30, 1), greensIn(240, 160, 30, 1), greensIn(240, 100, 1, 60),
+                           greensIn(240, 160, 1, 60)}) {
+    EXPECT_LT(std::ranges::min(side), 100);
+  }
+
+  view().add<Rect>({.box = wholeView, .fill = grey(100)});
+  letter.toFront();
+  letter.setFill(grey(0, 153));
+  draw();
+  EXPECT_THAT(canvas.pixel(240, 160), IsAbout(grey(40)));
+  EXPECT_GT(std::ranges::max(greensIn(240, 160, 30, 1)), 150);
+}
+
 TEST_F(RendererTest, AbsurdPlacesAndScalesHarmNothingElse) {
   using Limits = std::numeric_limits<float>;
   for (const float absurd : {Limits::quiet_NaN(), Limits::infinity(), 3e38f, -1e20f, 1e6f, 1e-30f, 0.0f}) {
