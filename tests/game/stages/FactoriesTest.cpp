@@ -76,7 +76,10 @@ TEST(DrumCans, ACanThatTwoPelletsTouchTogetherGoesOffOnceWithItsOwnSpread) {
     float spread;
   };
   for (const auto& [builder, spread] : {Kind{[](Stage& stage) { stage.makeDramkan1(300, 100); }, 5},
-                                        Kind{[](Stage& stage) { stage.makeDramkan2(300, 100); }, 50}}) {
+                                        Kind{[](Stage& stage) {
+                                               stage.makeDramkan2(300, 100, {25, 40});
+                                             },
+                                             50}}) {
     StageGame game;
     game.play(builder);
     game.pellet({287, 100});

@@ -38,22 +38,27 @@ void hang(Stage& stage, const Chain& chain, Node& first, Node& last) {
   stage.physics.addPivot(*previous, last, {chain.lastJointX, chain.origin.y});
 }
 
+void chainTo(Stage& stage, const ChainedCatcher& layout, Vec2 ballSize, BodyType ballType) {
+  Node& circleObj1 = stage.picture({.file = "ironBall.png", .size = ballSize, .at = layout.ball},
+                                   {.type = ballType, .material = ironBallMaterial, .radius = ironBallRadius},
+                                   BodyName::wood);
+  Node& catcher = placeCatcher(stage, layout.catcher);
+  if (layout.catcherEnd == ChainedCatcher::End::first) {
+    hang(stage, layout.chain, catcher, circleObj1);
+  } else {
+    hang(stage, layout.chain, circleObj1, catcher);
+  }
+  circleObj1.toFront();
+}
+
 }  // namespace
 
 void chainedCatcher(Stage& stage, const ChainedCatcher& layout) {
-  Node& ball = stage.picture(
-      {.file = "ironBall.png", .size = layout.anchored ? anchorSize : ironBallSize, .at = layout.ball},
-      {.type = layout.anchored ? BodyType::fixed : BodyType::dynamic,
-       .material = ironBallMaterial,
-       .radius = ironBallRadius},
-      BodyName::wood);
-  Node& catcher = placeCatcher(stage, layout.catcher);
-  if (layout.catcherEnd == ChainedCatcher::End::first) {
-    hang(stage, layout.chain, catcher, ball);
-  } else {
-    hang(stage, layout.chain, ball, catcher);
-  }
-  ball.toFront();
+  chainTo(stage, layout, ironBallSize, BodyType::dynamic);
+}
+
+void hangingCatcher(Stage& stage, const ChainedCatcher& layout) {
+  chainTo(stage, layout, anchorSize, BodyType::fixed);
 }
 
 void ropeBridge(Stage& stage) {

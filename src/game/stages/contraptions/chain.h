@@ -1,4 +1,4 @@
-// A level chain of links or boards between two bodies, and the two things that are made of one.
+// A level chain of links or boards between two bodies, and the things that are made of one.
 #pragma once
 
 #include "game/stages/Stage.h"
@@ -32,11 +32,13 @@ struct ChainedCatcher {
   CatcherPose catcher{};
   End catcherEnd = End::last;
   Vec2 ball{};
-  bool anchored = false;  // the iron ball is a fixed speck, and he hangs from it
   Chain chain{};
 };
 
+// He drags an iron ball after him.
 void chainedCatcher(Stage& stage, const ChainedCatcher& layout);
+// The ball is a fixed speck, and he hangs from it.
+void hangingCatcher(Stage& stage, const ChainedCatcher& layout);
 void ropeBridge(Stage& stage);
 
 }  // namespace game

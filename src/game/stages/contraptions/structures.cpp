@@ -5,11 +5,12 @@ namespace game {
 void shelves(Stage& stage, const Shelves& layout) {
   const std::vector<float> levels = series(layout.top, layout.bottom, 48);
   const Vec2 post{7, layout.postHeight};
+  const auto makePlatform = [&](float x, float y) {
+    stage.wood({x + 3.5f, y + 7}, post, layout.frames);
+    stage.wood({x + 26.5f, y - 20}, {53, 7}, layout.frames);
+  };
   for (const float x : {340, 390}) {
-    for (const float y : levels) {
-      stage.wood({x + 3.5f, y + 7}, post, layout.frames);
-      stage.wood({x + 26.5f, y - 20}, {53, 7}, layout.frames);
-    }
+    for (const float y : levels) makePlatform(x, y);
   }
   for (const float y : levels) stage.wood({440, y}, post, layout.endPosts);
 }

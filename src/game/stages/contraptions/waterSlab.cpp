@@ -4,6 +4,7 @@ namespace game {
 namespace {
 
 constexpr Gradient water{.from = {0, 110, 200}, .to = {0, 210, 210}};
+constexpr Color unseen{255, 0, 0, 0};
 constexpr float slabAlpha = 0.3f;
 constexpr float veilAlpha = 0.4f;
 
@@ -19,7 +20,7 @@ void waterSlab(Stage& stage, const Box& slab, float density) {
 }
 
 void waterSlab(Stage& stage, const Box& slab, float density, const Box& veil) {
-  addSlab(stage, slab, density, transparent);
+  addSlab(stage, slab, density, unseen);
   stage.worldGroup.add<Rect>({.box = veil, .fill = water, .alpha = veilAlpha});
 }
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr Material shaftBody = {.density = 0.01f, .bounce = 0.3f, .friction = 0.05f};
 
+void wideBlastDrum(Stage& stage, float x, float y) { stage.makeDramkan2(x, y, {25, 40}); }
+
 // Two walls over a long floor, all of which a blast strikes.
 void narrowShaft(Stage& stage, float leftWallTop) {
   constexpr Ground wall{.material = shaftBody, .myName = BodyName::ground};
@@ -45,9 +47,9 @@ void stage19(Stage& stage) {
 void stage20(Stage& stage) {
   stage.sky({.from = {70, 90, 130}, .to = {50, 10, 0}, .backdrop = {0, 0, 0, 80}, .darkClouds = true});
   stage.host.openingCamera(stepBack);
-  for (const float x : series(350, 750, 80)) stage.makeDramkan2(x, 250);
-  stage.makeDramkan2(350, 210);
-  for (const float x : series(345, 665, 40)) stage.makeDramkan2(x, 160);
+  for (const float x : series(350, 750, 80)) wideBlastDrum(stage, x, 250);
+  wideBlastDrum(stage, 350, 210);
+  for (const float x : series(345, 665, 40)) wideBlastDrum(stage, x, 160);
   for (const float y : series(440, 480, 20)) {
     for (const float x : {200, 310, 420}) stage.makeCoin(x, y);
   }
@@ -90,7 +92,7 @@ void stage21(Stage& stage) {
   for (const float x : {420, 470}) stage.wood({x, 40}, {10, 40}, box);
   stage.wood({440, 15}, {50, 10}, box);
   for (const float y : {200, 240}) {
-    for (const float x : {420, 445}) stage.makeDramkan2(x, y);
+    for (const float x : {420, 445}) wideBlastDrum(stage, x, y);
   }
   stage.host.renewBlastCircles();
   stage.makeCatcher(430, 40);

@@ -96,9 +96,8 @@ void stage36(Stage& stage) {
   stage.host.openingCamera({.to = {120, 112}, .scale = 0.6f, .countsAsZoomedOut = false});
   stage.triangle({189, 40}, lowBump);
   stage.triangle({689, 340}, lowBump);
-  chainedCatcher(stage, {.catcher = {.at = {660, 189}, .rotation = 90, .hasLeg = false},
+  hangingCatcher(stage, {.catcher = {.at = {660, 189}, .rotation = 90, .hasLeg = false},
                          .ball = {500, 189},
-                         .anchored = true,
                          .chain = {.origin = {490, 189}, .count = 8, .lastJointX = 686}});
   stage.makeBatter(1150, 110, 1, -5);
 }
