@@ -27,9 +27,9 @@ struct Relief {
 // They go all round, so that white letters can be read on white.
 inline constexpr auto shadows = std::to_array<Relief>({
     {.offset = {-0.6f, -0.6f}, .color = grey(0, 170)},
-    {.offset = {0.6f, -0.6f}, .color = grey(0, 120)},
-    {.offset = {-0.6f, 0.6f}, .color = grey(0, 120)},
-    {.offset = {0.6f, 0.6f}, .color = grey(0, 120)},
+    {.offset = {0.6f, -0.6f}, .color = grey(0, 150)},
+    {.offset = {-0.6f, 0.6f}, .color = grey(0, 150)},
+    {.offset = {0.6f, 0.6f}, .color = grey(0, 150)},
 });
 inline constexpr Relief gleam{.offset = {0.6f, 0.6f}, .color = grey(255, 235)};
 
