@@ -10,3 +10,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 
 // NOLINTNEXTLINE(bugprone-reserved-identifier): likewise
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+// GCC 12's runtime misjudges where a loaded library's thread-local block lies, and the leak check then
+// crashes, about once in a hundred runs that use the graphics driver.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): likewise
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
