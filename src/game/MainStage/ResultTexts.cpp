@@ -88,7 +88,9 @@ void addLossBanner(Group& hudGroup) {
 
 void addBestScoreLine(Group& hudGroup, Score bestScore, Vec2 at, Vec2 anchor) {
   const std::string line = "High score before this stage : " + addCommas(bestScore);
-  hudGroup.add<ShadowedText>({.text = line, .font = Font::domBold, .size = 32, .at = at, .anchor = anchor})
+  hudGroup
+      .add<ShadowedText>(
+          {.text = line, .font = Font::domBold, .size = 32, .at = at, .anchor = anchor, .embossed = true})
       .setScale(0.5f);
 }
 

@@ -35,6 +35,7 @@ TEST(Terrain, Stage38sBridgeStandsUntilItIsHit) {
   const std::vector<Node*> timbers = game.bodies("wood");
   ASSERT_EQ(timbers.size(), 4u);
   std::vector<Vec2> built;
+  built.reserve(timbers.size());
   for (const Node* timber : timbers) built.push_back(timber->position());
 
   game.wait(30s);
