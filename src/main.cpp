@@ -53,12 +53,15 @@ void play(const Options& options) {
 
   const engine::Resources resources(directories.resources);
   engine::Assets assets(resources, game::fontCatalogue);
+  const engine::SdlSubsystem video = platform::startVideo();
+  // These two work on while the window opens.
+  assets.prefetch(game::largeTitlePictures);
+  engine::MixerDevice audio(resources);
   platform::Window window(assets, {.title = title,
                                    .icon = "Pitcher2.png",
                                    .width = 960,
                                    .height = 640,
                                    .fullScreen = options.fullScreen});
-  engine::MixerDevice audio(resources);
   engine::Engine engine(game::contentSize, assets, audio, std::random_device()());
 
   platform::ThisComputer computer(engine.application());

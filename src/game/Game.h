@@ -7,6 +7,10 @@
 
 namespace game {
 
+// What the first frame would otherwise wait for.
+inline constexpr auto largeTitlePictures =
+    std::to_array<std::string_view>({"mountainBack.png", "mountainFront.png", "clouds.png"});
+
 // What the host, a window or a test, supplies beside the engine. All of it must outlast the game.
 struct Host {
   platform::Files& files;

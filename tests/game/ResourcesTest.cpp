@@ -34,7 +34,7 @@ TEST(Resources, EverythingTheGameNamesLoadsAndNothingElseIsShipped) {
       EXPECT_GT(soundLength(resources.sound(name)), 0ms);
       used.insert(resources.sound(name));
     } else {
-      const fs::path sharp = resources.picture(name.substr(0, name.rfind('.')) + "@2x.png");
+      const fs::path sharp = resources.doubledPicture(name);
       EXPECT_EQ(Bitmap::load(sharp).size(), Bitmap::load(resources.picture(name)).size() * 2);
       used.insert({resources.picture(name), sharp});
     }

@@ -24,29 +24,23 @@ constexpr int anyChannel = -1;
 constexpr int allChannels = -1;
 constexpr int endless = -1;
 
-// The device, open for as long as this lives.
-class Output {
- public:
-  Output() {
-    if (open()) return;
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!open()) throw std::runtime_error(SDL_GetError());
-  }
-  ~Output() {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  Output(const Output&) = delete;
-  Output& operator=(const Output&) = delete;
+bool openOutput() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, speakers, samplesPerBuffer) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
 
- private:
-  static bool open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, speakers, samplesPerBuffer) == 0) return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-};
+void closeOutput() {
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void setVolume(float volume) {
+  const int level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  Mix_Volume(allChannels, level);
+  Mix_VolumeMusic(level);
+}
 
 // When all are busy, the sound that began first gives way.
 int freeChannel() {
@@ -57,21 +51,32 @@ int freeChannel() {
 }  // namespace
 
 struct MixerDevice::Loaded {
-  Output output;
   std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects;
   Owned<Mix_Music, Mix_FreeMusic> stream;
 };
 
 MixerDevice::MixerDevice(Resources resources)
-    : resources_(std::move(resources)), loaded_(std::make_unique<Loaded>()) {
-  Mix_AllocateChannels(channels);
-  MixerDevice::setMasterVolume(firstVolume);
+    : resources_(std::move(resources)), opening_(std::async(std::launch::async, openOutput)) {}
+
+MixerDevice::~MixerDevice() {
+  const bool isOpen = loaded_ || (opening_.valid() && opening_.get());
+  loaded_.reset();
+  if (isOpen) closeOutput();
 }
 
-MixerDevice::~MixerDevice() = default;
+MixerDevice::Loaded& MixerDevice::ready() {
+  if (loaded_) return *loaded_;
+  if (!opening_.valid() || !opening_.get()) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!openOutput()) throw std::runtime_error(SDL_GetError());
+  }
+  Mix_AllocateChannels(channels);
+  setVolume(firstVolume);
+  return *(loaded_ = std::make_unique<Loaded>());
+}
 
 void MixerDevice::play(std::string_view file, std::optional<Duration> limit) {
-  auto& effect = loaded_->effects[std::string(file)];
+  auto& effect = ready().effects[std::string(file)];
   if (!effect) effect.reset(Mix_LoadWAV(resources_.sound(file).c_str()));
   if (!effect) throw ResourceError::unreadable(resources_.sound(file));
   if (limit && *limit <= 0ms) return;
@@ -79,22 +84,23 @@ void MixerDevice::play(std::string_view file, std::optional<Duration> limit) {
 }
 
 void MixerDevice::loop(std::string_view file) {
-  loaded_->stream.reset(Mix_LoadMUS(resources_.sound(file).c_str()));
-  if (!loaded_->stream) throw ResourceError::unreadable(resources_.sound(file));
-  Mix_PlayMusic(loaded_->stream.get(), endless);
+  auto& stream = ready().stream;
+  stream.reset(Mix_LoadMUS(resources_.sound(file).c_str()));
+  if (!stream) throw ResourceError::unreadable(resources_.sound(file));
+  Mix_PlayMusic(stream.get(), endless);
 }
 
 Duration MixerDevice::lengthOf(std::string_view file) { return soundLength(resources_.sound(file)); }
 
 void MixerDevice::stopAll() {
+  if (!loaded_) return;
   Mix_HaltChannel(allChannels);
   loaded_->stream.reset();
 }
 
 void MixerDevice::setMasterVolume(float volume) {
-  const int level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  Mix_Volume(allChannels, level);
-  Mix_VolumeMusic(level);
+  ready();
+  setVolume(volume);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The computer's sound device. Where there is none, the game plays on in silence.
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
@@ -11,6 +12,8 @@ namespace engine {
 // SDL_mixer has one set of channels for the whole program, so only one of these may exist at a time.
 class MixerDevice : public AudioDevice {
  public:
+  // The device opens on another thread, and the first use waits for it. SDL does not lock its
+  // subsystems, so start no other one meanwhile.
   explicit MixerDevice(Resources resources);
   ~MixerDevice() override;
   MixerDevice(const MixerDevice&) = delete;
@@ -28,7 +31,10 @@ class MixerDevice : public AudioDevice {
  private:
   struct Loaded;
 
+  Loaded& ready();
+
   Resources resources_;
+  std::future<bool> opening_;
   std::unique_ptr<Loaded> loaded_;
 };
 

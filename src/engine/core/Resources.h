@@ -26,6 +26,11 @@ class Resources {
   std::filesystem::path picture(std::string_view name) const {
     return name.find('/') == std::string_view::npos ? root_ / "assets/images" / name : root_ / name;
   }
+  // Its twin of twice the size.
+  std::filesystem::path doubledPicture(std::string_view name) const {
+    std::filesystem::path file = picture(name);
+    return file.replace_filename(file.stem().string() + "@2x" + file.extension().string());
+  }
   std::filesystem::path sound(std::string_view name) const { return root_ / "assets/sounds" / name; }
 
  private:

@@ -1,9 +1,20 @@
 #include "engine/render/Assets.h"
 
+#include <SDL_image.h>
+
 #include "engine/render/Bitmap.h"
 #include "engine/render/Fonts.h"
 
 namespace engine {
+namespace {
+
+Bitmap loadAndBleed(const std::filesystem::path& file) {
+  Bitmap bitmap = Bitmap::load(file);
+  bitmap.bleed();
+  return bitmap;
+}
+
+}  // namespace
 
 Assets::Assets(Resources resources, const FontCatalogue& fonts)
     : resources_(std::move(resources)), fonts_(std::make_unique<Fonts>(fonts)) {}
@@ -20,6 +31,20 @@ Vec2 Assets::textSize(std::string_view text, const TextFormat& format) { return 
 
 TextLayout Assets::layOut(std::string_view text, const TextFormat& format) {
   return layOutText(text, format, *fonts_);
+}
+
+Bitmap Assets::decode(const std::filesystem::path& file) {
+  auto ahead = prefetched_.extract(file);
+  return ahead ? ahead.mapped().get() : loadAndBleed(file);
+}
+
+void Assets::prefetch(std::span<const std::string_view> pictures) {
+  IMG_Init(IMG_INIT_PNG);  // or the threads would race to do it
+  for (const std::string_view picture : pictures) {
+    const std::filesystem::path file = resources_.doubledPicture(picture);
+    prefetched_[file] = std::async(std::launch::async, loadAndBleed, file);
+  }
+  fonts_->prefetch();
 }
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 // up when first used; one that is missing or broken throws a ResourceError.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/core/Resources.h"
@@ -12,6 +14,8 @@
 #include "engine/render/TextLayout.h"
 
 namespace engine {
+
+class Bitmap;
 
 class Assets : public Metrics {
  public:
@@ -26,11 +30,18 @@ class Assets : public Metrics {
   Vec2 pictureSize(std::string_view file) override;
   Vec2 textSize(std::string_view text, const TextFormat& format) override;
   TextLayout layOut(std::string_view text, const TextFormat& format);
+  // One file of a picture, ready for filtering: see Bitmap::bleed.
+  Bitmap decode(const std::filesystem::path& file);
+
+  // Starts to decode the "@2x" files of these pictures and to list the fonts, on other threads, so that
+  // the time in which a window opens is put to use.
+  void prefetch(std::span<const std::string_view> pictures);
 
  private:
   Resources resources_;
   std::unique_ptr<Fonts> fonts_;
   std::map<std::string, Vec2, std::less<>> pictureSizes_;
+  std::map<std::filesystem::path, std::future<Bitmap>> prefetched_;
 };
 
 }  // namespace engine

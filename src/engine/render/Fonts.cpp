@@ -14,6 +14,10 @@ Typeface& Fonts::named(std::string_view name) {
   return load(*face);
 }
 
+void Fonts::prefetch() {
+  listing_ = std::async(std::launch::async, [] { return Installed(FcInitLoadConfigAndFonts()); });
+}
+
 Typeface& Fonts::load(const FontFace& face) {
   const auto found = loaded_.find(&face);
   return found != loaded_.end() ? found->second
@@ -22,7 +26,7 @@ Typeface& Fonts::load(const FontFace& face) {
 
 // Lists the exact face. A "best match" would hand back some other font, in which no label would fit.
 std::filesystem::path Fonts::fileOf(const FontFace& face) {
-  if (!installed_) installed_.reset(FcInitLoadConfigAndFonts());
+  if (!installed_) installed_ = listing_.valid() ? listing_.get() : Installed(FcInitLoadConfigAndFonts());
   const std::string family(face.family);
   const Owned<FcPattern, FcPatternDestroy> wanted(FcPatternBuild(
       nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_SLANT, FcTypeInteger, FC_SLANT_ROMAN, FC_WEIGHT,

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string_view>
 
@@ -18,13 +19,18 @@ class Fonts {
   // Both throw a ResourceError if the font is not installed.
   Typeface& named(std::string_view name);
   Typeface& fallback() { return load(catalogue_.fallback); }
+  // Starts to list the installed fonts on another thread.
+  void prefetch();
 
  private:
+  using Installed = Owned<FcConfig, FcConfigDestroy>;
+
   Typeface& load(const FontFace& face);
   std::filesystem::path fileOf(const FontFace& face);
 
   FontCatalogue catalogue_;
-  Owned<FcConfig, FcConfigDestroy> installed_;
+  std::future<Installed> listing_;
+  Installed installed_;
   std::map<const FontFace*, Typeface> loaded_;
 };
 

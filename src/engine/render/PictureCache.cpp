@@ -23,21 +23,18 @@ const PictureCache::Copy& PictureCache::copyFor(const std::string& file, Vec2 pi
   const int halvings = halvingsFor(std::max(pixels.x / own.x, pixels.y / own.y));
   Copy& copy = copies_[file][halvings];
   if (!copy.texture) {
-    Bitmap bitmap = load(file, halvings);
-    bitmap.bleed();
+    const Bitmap bitmap = load(file, halvings);
     copy = {upload(device_, bitmap), InkMap::of(bitmap)};
   }
   return copy;
 }
 
 Bitmap PictureCache::load(const std::string& file, int halvings) const {
-  const std::filesystem::path plain = assets_.resources().picture(file);
-  if (halvings == doubleSize) {
-    const auto doubled = plain.parent_path() / (plain.stem().string() + "@2x" + plain.extension().string());
-    if (std::filesystem::exists(doubled)) return Bitmap::load(doubled);
-  }
-  Bitmap bitmap = Bitmap::load(plain);
+  const std::filesystem::path doubled = assets_.resources().doubledPicture(file);
+  if (halvings == doubleSize && std::filesystem::exists(doubled)) return assets_.decode(doubled);
+  Bitmap bitmap = assets_.decode(assets_.resources().picture(file));
   for (int i = 0; i < halvings; ++i) bitmap = bitmap.halved();
+  if (halvings > 0) bitmap.bleed();
   return bitmap;
 }
 

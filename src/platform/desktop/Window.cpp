@@ -66,6 +66,8 @@ class Events {
   bool minimised_ = false;
 };
 
+}  // namespace
+
 // Left to itself, SDL would settle for a driver that shows nothing. So it may try only real
 // displays, unless the player has chosen a driver.
 engine::SdlSubsystem startVideo() {
@@ -80,11 +82,8 @@ engine::SdlSubsystem startVideo() {
   }
 }
 
-}  // namespace
-
 Window::Window(engine::Assets& assets, const Def& def)
-    : video_(startVideo()),
-      screen_({.title = def.title,
+    : screen_({.title = def.title,
                .width = def.width,
                .height = def.height,
                .windowFlags = flagsOf(def),

@@ -15,6 +15,9 @@ class NoDisplay : public std::runtime_error {
   NoDisplay() : std::runtime_error("There is no display to open a window on.") {}
 };
 
+// The connection to the display, which must outlast the window. Throws NoDisplay rather than run unseen.
+engine::SdlSubsystem startVideo();
+
 class Window {
  public:
   struct Def {
@@ -24,14 +27,12 @@ class Window {
     int height = 0;
     bool fullScreen = false;
   };
-  // Throws NoDisplay rather than run unseen.
   Window(engine::Assets& assets, const Def& def);
 
   // Until the window is closed or the game quits.
   void run(engine::Engine& engine);
 
  private:
-  engine::SdlSubsystem video_;
   engine::Screen screen_;
   engine::Renderer renderer_;
 };

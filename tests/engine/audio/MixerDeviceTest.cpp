@@ -22,6 +22,7 @@ class MixerDeviceTest : public testing::Test {
 };
 
 TEST_F(MixerDeviceTest, PlaysManySoundsAtOnceAllUnderTheMasterVolume) {
+  device->play("click.wav", std::nullopt);
   EXPECT_EQ(Mix_Volume(allChannels, onlyAsk), MIX_MAX_VOLUME / 2);
   device->setMasterVolume(0);
   device->loop("bgm.wav");

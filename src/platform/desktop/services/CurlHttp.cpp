@@ -61,18 +61,17 @@ struct CurlHttp::Request {
 };
 
 CurlHttp::CurlHttp(engine::Scope& scope, std::chrono::milliseconds timeout)
-    : timeout_(timeout), delivery_(scope.onFrame([this] { deliverAnswers(); })) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+    : timeout_(timeout), delivery_(scope.onFrame([this] { deliverAnswers(); })) {}
 
 CurlHttp::~CurlHttp() {
   delivery_.cancel();
   requests_.clear();
-  curl_global_cleanup();
+  if (curlStarted_) curl_global_cleanup();
 }
 
 void CurlHttp::get(std::string_view url, Answered answered) {
   if (url.empty()) return;
+  if (!curlStarted_) curlStarted_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   Request& request = requests_.emplace_back();
   request.answered = std::move(answered);
   request.worker =
