@@ -26,6 +26,13 @@ def _key(x, y, width, height, radius, tone, *markings):
     return stroke(whole, RIM, 6.4) + inked(whole, tone.shade, 2.1) + lit + gloss + group(*markings)
 
 
+def _plain_key():
+    """It pales toward its lower edge, where the ball picker writes in near-black."""
+    pale = "#c4dcef"
+    glow = gradient(box(7, 6, 66, 44, 9), [(0.6, pale, 0), (0.84, pale, 0.7), (1, pale, 0.85)])
+    return _key(7, 6, 66, 48, 9, KEY, glow)
+
+
 def _blank_tile():
     rivets = "".join(
         cel(oval(x, y, 1.9), STEEL, depth=0.8, line=0.7) for x in (15, 65) for y in (15, 42)
@@ -52,7 +59,7 @@ def _sheet():
 
 def pictures():
     seams = stroke("M18,22H162M18,55H162", GOLD.base, 1, dash="3 4")
-    yield Picture("sg", (80, 60), (140, 105), _key(7, 6, 66, 48, 9, KEY))
+    yield Picture("sg", (80, 60), (140, 105), _plain_key())
     yield Picture("sgb", (80, 60), (140, 105), _blank_tile())
     yield Picture("tg", (150, 70), (240, 112), _key(5, 6, 140, 59, 13, MIDNIGHT))
     # These stand 60 apart, so the face leaves room above and below.

@@ -84,6 +84,7 @@ void BackPackMenu::open() {
   }
   for (int cell = 0; cell < cellCount; ++cell) {
     addIcon(group, kindIn(cell), centreOf(cell) + iconOffset, look_);
+    if (hasLockPlate(cell)) continue;  // the feet of its label would show under the plate
     const Label& label = look_.labels[static_cast<std::size_t>(cell)];
     group.add<Text>({.text = label.text,
                      .font = look_.font,
@@ -94,7 +95,7 @@ void BackPackMenu::open() {
                      .embossed = true});
   }
   for (int cell = 0; cell < cellCount; ++cell) {
-    if (isUnlocked(kindIn(cell)) != false) continue;
+    if (!hasLockPlate(cell)) continue;
     group.add<Image>(
         {.file = "sgb.png", .size = {132, 45}, .at = centreOf(cell) + iconOffset, .tint = look_.lockTint});
   }
@@ -116,6 +117,8 @@ void BackPackMenu::selectBall(BallKind kind) {
 }
 
 // A kind whose key is missing carries no plate, and yet cannot be chosen.
+bool BackPackMenu::hasLockPlate(int cell) const { return isUnlocked(kindIn(cell)) == false; }
+
 std::optional<bool> BackPackMenu::isUnlocked(BallKind kind) const {
   if (kind == BallKind::normalBall) return true;
   // The keys stand in the order of the kinds, from the iron ball on.

@@ -46,6 +46,7 @@ class BackPackMenu {
  private:
   void open();
   void selectBall(BallKind kind);
+  bool hasLockPlate(int cell) const;
   std::optional<bool> isUnlocked(BallKind kind) const;
 
   Scope& scope_;

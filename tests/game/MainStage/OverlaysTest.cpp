@@ -132,6 +132,7 @@ TEST(Picker, RefusesAKindUnlessItsKeyIsTrueAndPlatesItOnlyIfFalse) {
   player.press("backPackBtn");
   ASSERT_EQ(player.seen("sgb.png").size(), 1);
   EXPECT_TRUE(player.find("4").box.contains(player.find("sgb.png").box.centre()));
+  EXPECT_FALSE(player.sees("Pain Shot"));
   player.press("2");
 
   for (const BallKind locked : {BallKind::painShot, BallKind::ironShotGunBall}) {
