@@ -15,7 +15,7 @@ constexpr float jointAlpha = 0.2f;
 }  // namespace
 
 void LaserTrail::follow(Node& ball) {
-  for (Node* piece : std::exchange(path_, {})) fadeAway(tweens_, *piece, {}, fadeTime);
+  removePaths();
   lastLaser_ = ball;
   lastPoint_ = ball.position();
 }
@@ -32,6 +32,10 @@ void LaserTrail::update() {
     path_.front()->remove();
     path_.pop_front();
   }
+}
+
+void LaserTrail::removePaths() {
+  for (Node* piece : std::exchange(path_, {})) fadeAway(tweens_, *piece, {}, fadeTime);
 }
 
 Group& LaserTrail::addPiece(Vec2 from, Vec2 to) {

@@ -34,6 +34,7 @@ class LaserTrail {
   void update();
 
  private:
+  void removePaths();
   Group& addPiece(Vec2 from, Vec2 to);
 
   Tweens& tweens_;

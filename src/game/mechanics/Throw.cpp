@@ -83,9 +83,13 @@ void Throw::release(const Touch& touch) {
   if (accepted) launch(touch);
 }
 
-void Throw::launch(const Touch& touch) {
+void Throw::useBall() {
   --state_.ballsLeft;
   ballUsed_();
+}
+
+void Throw::launch(const Touch& touch) {
+  useBall();
   pitcher_.resetArrow();
   pitcher_.figure.stopAtFrame(releasingFrame);
   scope_.sounds.play("throw.wav");

@@ -39,6 +39,7 @@ class Throw {
   bool ballInHand() const { return !thrownHammer_ || state_.kind != BallKind::hammer; }
   void begin(const Touch& touch);
   void release(const Touch& touch);
+  void useBall();
   void launch(const Touch& touch);
   void recallHammer();
   void showNoAmmo();
