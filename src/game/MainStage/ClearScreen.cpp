@@ -33,9 +33,8 @@ constexpr PushButton::Def restartBtn{.id = "RestartButton",
                                      .size = {60, 60},
                                      .pressedSize = {62, 62},
                                      .at = {355, rowY}};
-// In the place of the pause button.
 constexpr PushButton::Def viewBtn{
-    .id = "RestartButton", .file = "resume.png", .size = {40, 40}, .at = {20, 20}};
+    .id = "RestartButton", .file = "resume.png", .size = {40, 40}, .at = pauseBtnAt};
 
 }  // namespace
 

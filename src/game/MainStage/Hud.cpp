@@ -47,10 +47,11 @@ Hud::Hud(Scope& scope, const Context& context, Group& hudGroup, int stageNumber,
       ballNumber_(
           ballCounter_.add<ShadowedText>(hudText(std::to_string(ballsLeft), 15, ballNumberX, Anchor::left))),
       scoreText_(hudGroup.add<ShadowedText>(hudText("", 30, scoreX, Anchor::left))),
-      scoreNameText_(hudGroup.add<Text>(hudText("SCORE :", 15, scoreX - 3, Anchor::right))) {
+      scoreNameText_(hudGroup.add<Text>(hudText("SCORE :", 15, scoreX - 3, Anchor::right))),
+      rightEnd_(hudGroup.addGroup()) {
   ballCounter_.add<Image>({.file = "Ball.png", .size = {20, 30}, .at = ballIconAt});
   ballCounter_.add<ShadowedText>(hudText("×", 9, timesSignX, Anchor::centre));
-  hudGroup.add<Text>(hudText(stageLabel(stageNumber), 25, stageLabelRight, Anchor::right));
+  rightEnd_.add<Text>(hudText(stageLabel(stageNumber), 25, stageLabelRight, Anchor::right));
   showScore(0);
 
   hudGroup.setY(-50);
@@ -81,6 +82,7 @@ void Hud::hideAds() {
 ShadowedText& Hud::makeWayForResult() {
   ballCounter_.setAlpha(0);
   scoreNameText_.hide();
+  rightEnd_.hide();
   scope_.tweens.to(admaskBG_, {.y = -100}, 1000ms);
   return scoreText_;
 }

@@ -9,9 +9,15 @@
 
 namespace game {
 
+// The view button of a clear takes the same spot.
+inline constexpr Vec2 pauseBtnAt{20, 20};
+
 class Hud {
  public:
   Hud(Scope& scope, const Context& context, Group& hudGroup, int stageNumber, int ballsLeft);
+
+  // For whatever stands where the result's panel comes to lie: it is hidden for as long as that is up.
+  Group& rightEnd() const { return rightEnd_; }
 
   void showBallsLeft(int ballsLeft);
   // The bare figure at its small size, wherever the result has put it.
@@ -30,6 +36,7 @@ class Hud {
   ShadowedText& ballNumber_;
   ShadowedText& scoreText_;
   Text& scoreNameText_;
+  Group& rightEnd_;
   Handle slide_;
 };
 

@@ -73,7 +73,7 @@ void MainStage::startStage() {
   curtain.toBack();
   fadeAway(scope_.tweens, curtain, {}, curtainTime, Ease::outExpo);
 
-  addZoomControls(hudGroup_, camera_);
+  addZoomControls(hud_.rightEnd(), camera_);
   backdropRect_.onTouch([this](const Touch& touch) { return camera_.moveCamera(touch); });
 
   scope_.physics.start(gravityFor(context_.shared.gravity0, normalGravity.y), Sleep::never);

@@ -1,5 +1,6 @@
 #include "game/MainStage/PausePanel.h"
 
+#include "game/MainStage/Hud.h"
 #include "game/mechanics/Banners.h"
 #include "game/mechanics/MutePair.h"
 #include "game/mechanics/Shade.h"

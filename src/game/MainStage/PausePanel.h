@@ -9,8 +9,6 @@
 
 namespace game {
 
-inline constexpr Vec2 pauseBtnAt{20, 20};
-
 class PausePanel {
  public:
   struct Parts {

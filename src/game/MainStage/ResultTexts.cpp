@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/display/Image.h"
+#include "engine/display/Shapes.h"
 #include "game/MainStage/ShadowedText.h"
 
 namespace game {
@@ -24,10 +25,13 @@ constexpr auto specialTitles = std::to_array<SpecialTitle>({
 });
 
 constexpr Gradient titleGradient{.from = {255, 10, 0}, .to = {155, 110, 0}};
-constexpr Vec2 titleAt{243, 96};
-constexpr Vec2 specialTitleLeft{72, 66};
+constexpr Vec2 titleAt{242, 96};
+constexpr Vec2 specialTitleLeft{78, 70};
 constexpr Vec2 specialTitleScale{0.4f, 0.5f};
-constexpr Image::Def portrait{.file = "tobrin.png", .size = {185, 185}, .at = {392, 161}};
+constexpr Image::Def portrait{.file = "tobrin.png", .size = {185, 185}, .at = {392, 162}};
+// The remark's red letters are thin, and would sink into a red or a dark sky.
+constexpr Color speechBubbleColor{255, 248, 232, 235};
+constexpr Vec2 speechBubbleMargins{14, 4};
 
 constexpr float tallyLineHeight = 15;
 constexpr float tallyNameWidth = 58;
@@ -48,7 +52,13 @@ void addClearTitle(Group& hudGroup, int stageNumber, const platform::SystemInfo&
   title.text = system.localizedText(special->text);
   title.at = specialTitleLeft;
   title.anchor = Anchor::left;
-  hudGroup.add<ShadowedText>(title).setScale(specialTitleScale);
+  auto& remark = hudGroup.add<ShadowedText>(title);
+  remark.setScale(specialTitleScale);
+  const Vec2 size{remark.width() * specialTitleScale.x, title.size * specialTitleScale.y};
+  hudGroup.add<Rect>({.box = Box::around(title.at + Vec2{size.x / 2, 0}, size + speechBubbleMargins),
+                      .fill = speechBubbleColor,
+                      .cornerRadius = 8});
+  remark.toFront();
   hudGroup.add<Image>(portrait);
 }
 

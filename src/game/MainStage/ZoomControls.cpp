@@ -20,9 +20,9 @@ constexpr PushButton::Def zoomOut{.id = "panBtn",
 
 }  // namespace
 
-void addZoomControls(Group& hudGroup, Camera& camera) {
-  auto& zoomBtn = hudGroup.add<PushButton>(zoomIn);
-  auto& panBtn = hudGroup.add<PushButton>(zoomOut);
+void addZoomControls(Group& parent, Camera& camera) {
+  auto& zoomBtn = parent.add<PushButton>(zoomIn);
+  auto& panBtn = parent.add<PushButton>(zoomOut);
   zoomBtn.onPress([&camera] { camera.zoomStep(ZoomStep::in); });
   panBtn.onPress([&camera] { camera.zoomStep(ZoomStep::out); });
 

@@ -6,6 +6,6 @@
 
 namespace game {
 
-void addZoomControls(Group& hudGroup, Camera& camera);
+void addZoomControls(Group& parent, Camera& camera);
 
 }  // namespace game

@@ -33,7 +33,8 @@ inline constexpr auto fontFaces = std::to_array<FontFace>({
      .scale = 1.15f},
     // At its full size, two digits would overflow the training tiles.
     {.name = Font::c64, .family = "Px IBM CGA", .package = "fonts-pc", .scale = 0.8f},
-    {.name = Font::eightBit, .family = "Px IBM CGA", .package = "fonts-pc", .capitals = true},
+    // At its full size, the titles of a clear would reach the edges of its panel.
+    {.name = Font::eightBit, .family = "Px IBM CGA", .package = "fonts-pc", .scale = 0.85f, .capitals = true},
     {.name = Font::helvetica, .family = "Liberation Sans", .package = "fonts-liberation2"},
     {.name = Font::helveticaBold, .family = "Liberation Sans", .bold = true, .package = "fonts-liberation2"},
     {.name = systemBoldFont, .family = "Liberation Sans", .bold = true, .package = "fonts-liberation2"},

@@ -80,9 +80,11 @@ TEST(Clear, PlayingOnScoresOnButDecidesAndStoresNothingMore) {
   player.pick(BallKind::normalBall);
   player.touchMitt();
   player.frames(5);
-  player.playOn();  // while the buttons still fade in
+  EXPECT_FALSE(player.sees("zoomBtn") || player.sees("Stage01"));  // the panel would cut across them
+  player.playOn();                                                 // while the buttons still fade in
   player.wait(600ms);
   EXPECT_TRUE(player.physicsRuns() && player.sees("PauseButton") && player.sees("YOU WIN"));
+  EXPECT_TRUE(player.sees("zoomBtn") && player.sees("Stage01"));
   EXPECT_FALSE(player.sees("BallBonus"));
   EXPECT_EQ(player.find("NextButton").alpha, 0.5f);
 
