@@ -25,7 +25,7 @@ constexpr std::array<std::array<std::string_view, columns>, 5> padSounds{{
 // A pad sounds on the press, on every move and on the release, so that rubbing it scratches.
 void addSoundPad(Group& board, Sounds& sounds, std::size_t row, std::size_t column) {
   const Vec2 offset{padSpacing.x * static_cast<float>(column), padSpacing.y * static_cast<float>(row)};
-  PushButton& pad = board.add<PushButton>({
+  auto& pad = board.add<PushButton>({
       .id = std::to_string(row * columns + column + 1),
       .file = "sg.png",
       .size = {80, 60},

@@ -38,8 +38,7 @@ HighScore::HighScore(Scope& scope, const Context& context) {
   sideScene::addBackButton(layer, scope, context);
 
   const Score rankingTotal = context.scoreFiles.rankingTotal();
-  ScrollView& scrollView =
-      scope.view.add<ScrollView>({.frame = frame, .scrollsAcross = true, .scrollsDown = true});
+  auto& scrollView = scope.view.add<ScrollView>({.frame = frame, .scrollsAcross = true, .scrollsDown = true});
   Group& board = scrollView.content();
   addScoreTable(board, context.scoreFiles, rankingTotal);
   // The table hangs far out of the frame, and its foot is just where a player grabs it to see more.

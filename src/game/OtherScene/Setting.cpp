@@ -18,7 +18,7 @@ Setting::Setting(Scope& scope, const Context& context) : settings_(context.loads
   Image& logo = sideScene::addLogo(layer, 45);
   PushButton& menuBtn = sideScene::addBackButton(layer, scope, context, [this] { settings_.saveSettings(); });
 
-  ScrollView& scrollView = scope.view.add<ScrollView>({.frame = frame, .scrollsDown = true});
+  auto& scrollView = scope.view.add<ScrollView>({.frame = frame, .scrollsDown = true});
   Group& page = scrollView.content();
   addSettingRows(page, scope, context, settings_, [&] {
     scrollView.remove();

@@ -26,7 +26,7 @@ void removeDate(platform::Files& files, platform::Console& console, int stage) {
 }  // namespace
 
 void resetGameData(Scope& scope, const Context& context, Group& layer) {
-  ProgressBar& bar = layer.add<ProgressBar>({.topLeft = {180, 160}, .width = 100}, scope.tweens);
+  auto& bar = layer.add<ProgressBar>({.topLeft = {180, 160}, .width = 100}, scope.tweens);
   scope.sounds.play("click.wav");
   for (int stage = 1; stage <= lastRankedStage; ++stage) removeDate(context.files, context.console, stage);
   bar.setProgress(0.8f);

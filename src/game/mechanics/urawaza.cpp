@@ -8,7 +8,7 @@ namespace {
 
 constexpr Box corner{10, 20, 50, 55};
 
-void unlockAllBalls(Settings settings) {
+void unlockAllBalls(Settings& settings) {
   for (const UnlockKey key : unlockKeys) settings.*key = true;
   settings.saveSettings();
 }
@@ -22,7 +22,7 @@ void addUrawaza(Scope& scope, const Context& context, Node& logo) {
   Rect& urawaza = scope.view.add<Rect>({.box = corner, .fill = transparent});
   // A scroll view behind the corner would keep the touch, and no tap would come of it.
   urawaza.onTouch([](const Touch&) { return Reply::take; });
-  urawaza.onTap([&scope, &logo, settings](const Tap& tap) {
+  urawaza.onTap([&scope, &logo, settings](const Tap& tap) mutable {
     if (tap.count != 2) return false;
     logoSquash(scope, logo, "resize.wav");
     scope.sounds.play("coin.wav");
