@@ -1,47 +1,54 @@
+// A new player's way through the whole game, by touches alone.
 #include "support/TestGame.h"
 
 namespace test {
 namespace {
 
-constexpr std::string_view hint = "Thank you for playing. Please First this.";
+namespace SceneName = game::SceneName;
 
-// Presses a button, and waits until all that it sets moving has settled.
-void follow(TestGame& game, std::string_view button) {
-  game.press(button);
-  game.wait(3s);
+constexpr std::string_view hint = "Thank you for playing. Please First this.";
+constexpr Vec2 resetBox{425, 300};
+
+void pressAndLook(TestGame& game, std::string_view label) {
+  game.press(label);
+  game.wait(2s);
 }
 
-TEST(FirstVisit, ANewPlayerSetsUpClearsAStageFindsTheScoreAndResetsByTouchAlone) {
+TEST(FirstVisit, FromTheHintThroughAStageAndTheScoreBoardToTheResetAndTheHintAgain) {
   TestGame game;
   game.wait(3s);
   ASSERT_TRUE(game.sees(hint));
-  follow(game, "settingBtn");
-  game.press("EASY");
-  follow(game, "MenuButton");
+
+  pressAndLook(game, "setting.png");
+  pressAndLook(game, "EASY");
+  pressAndLook(game, "MenuButton");
+  ASSERT_EQ(game.scene(), SceneName::mainMenu);
   EXPECT_FALSE(game.sees(hint));
 
-  follow(game, "PlayButton");
-  follow(game, "01");
-  ASSERT_EQ(game.status().value().ballsLeft, 100);
-  game.drag({260, 182}, {430, 82}, 20);  // pans, to make room for the pull
-  game.wait(3s);
-  game.drag({218, 188}, {28, 206}, 20);
-  game.wait(10s);
-  const std::string best = game.readDocument("Stage01.data").value();
-  ASSERT_NE(best, "0");
-  follow(game, "MenuButton");
+  pressAndLook(game, "playbtn.png");
+  pressAndLook(game, "01");
+  ASSERT_TRUE(game.sees("Stage01"));
+  game.drag({150, 240}, {30, 250}, 10);
+  game.wait(8s);
+  EXPECT_TRUE(game.sees("YOU WIN"));
+  EXPECT_TRUE(game.sees("Score : 5,099"));  // the strike, and 99 spare balls at EASY's 1 each
 
-  follow(game, "Scores");
-  EXPECT_TRUE(game.sees("Stage01 : " + best));
-  EXPECT_TRUE(game.sees("Total score of all stage : " + best));
-  follow(game, "MenuButton");
+  pressAndLook(game, "MenuButton");
+  pressAndLook(game, "Scores");
+  EXPECT_TRUE(game.sees("Stage01 : 5099"));
+  EXPECT_TRUE(game.sees("Total score of all stage : 5099"));
 
-  follow(game, "settingBtn");
-  game.tap({425, 300});  // the reset's checkbox
+  pressAndLook(game, "backMenuM.png");
+  pressAndLook(game, "setting.png");
+  game.tap(resetBox);
+  EXPECT_TRUE(game.sees("initialize..."));
   game.wait(6s);
+  ASSERT_EQ(game.scene(), SceneName::mainMenu);
   EXPECT_TRUE(game.sees(hint));
-  follow(game, "Scores");
-  EXPECT_TRUE(game.sees("Total score of all stage : 0"));
+  EXPECT_EQ(game.storedSettings().difficulty, "HARD");
+
+  pressAndLook(game, "Scores");
+  EXPECT_TRUE(game.sees("Stage01 : 0"));
 }
 
 }  // namespace
