@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,18 @@ constexpr int anyChannel = -1;
 constexpr int allChannels = -1;
 constexpr int endless = -1;
 
+void ignoreComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// Without a sound card ALSA prints a screenful of complaints, though the game does well without one.
+void hushAlsa() {
+  using SetHandler = int (*)(decltype(&ignoreComplaint));
+  const auto setHandler = reinterpret_cast<SetHandler>(::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(ignoreComplaint);
+}
+
 bool openOutput() {
+  hushAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, speakers, samplesPerBuffer) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,17 +1,14 @@
 #include "platform/desktop/services/CurlHttp.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 
-#include "engine/core/Owned.h"
+#include "platform/desktop/services/Libcurl.h"
 
 namespace platform {
 namespace {
-
-using engine::Owned;
 
 enum class Outcome { open, answered, failed };
 
@@ -22,33 +19,35 @@ std::size_t discard(char* /*data*/, std::size_t size, std::size_t count, void* /
 }
 
 // Certificates are checked and redirects are not followed, as libcurl has it by default.
-void configure(CURL* transfer, const std::string& url, std::chrono::milliseconds timeout) {
-  curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-  curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, discard);
-  curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);  // never wait for a name look-up that hangs
+void configure(const Libcurl& curl, CURL* transfer, const std::string& url,
+               std::chrono::milliseconds timeout) {
+  curl.easySetopt(transfer, CURLOPT_URL, url.c_str());
+  curl.easySetopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easySetopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+  curl.easySetopt(transfer, CURLOPT_WRITEFUNCTION, discard);
+  curl.easySetopt(transfer, CURLOPT_NOSIGNAL, 1L);
+  curl.easySetopt(transfer, CURLOPT_QUICK_EXIT, 1L);  // never wait for a name look-up that hangs
 }
 
 // Through the multi interface, which alone can be woken from its wait.
-Outcome fetch(const std::string& url, std::chrono::milliseconds timeout, const std::stop_token& stop) {
-  const Owned<CURLM, curl_multi_cleanup> driver(curl_multi_init());
-  const Owned<CURL, curl_easy_cleanup> transfer(curl_easy_init());
+Outcome fetch(const Libcurl& curl, const std::string& url, std::chrono::milliseconds timeout,
+              const std::stop_token& stop) {
+  const std::unique_ptr<CURLM, decltype(curl.multiCleanup)> driver(curl.multiInit(), curl.multiCleanup);
+  const std::unique_ptr<CURL, decltype(curl.easyCleanup)> transfer(curl.easyInit(), curl.easyCleanup);
   if (!driver || !transfer) return Outcome::failed;
-  configure(transfer.get(), url, timeout);
-  curl_multi_add_handle(driver.get(), transfer.get());
+  configure(curl, transfer.get(), url, timeout);
+  curl.multiAddHandle(driver.get(), transfer.get());
 
-  const std::stop_callback wake(stop, [&] { curl_multi_wakeup(driver.get()); });
+  const std::stop_callback wake(stop, [&] { curl.multiWakeup(driver.get()); });
   int running = 0;
-  while (curl_multi_perform(driver.get(), &running) == CURLM_OK && running > 0 && !stop.stop_requested()) {
-    curl_multi_poll(driver.get(), nullptr, 0, longestPollMs, nullptr);
+  while (curl.multiPerform(driver.get(), &running) == CURLM_OK && running > 0 && !stop.stop_requested()) {
+    curl.multiPoll(driver.get(), nullptr, 0, longestPollMs, nullptr);
   }
 
   int unread = 0;
-  const CURLMsg* report = curl_multi_info_read(driver.get(), &unread);
+  const CURLMsg* report = curl.multiInfoRead(driver.get(), &unread);
   const Outcome outcome = report && report->data.result == CURLE_OK ? Outcome::answered : Outcome::failed;
-  curl_multi_remove_handle(driver.get(), transfer.get());
+  curl.multiRemoveHandle(driver.get(), transfer.get());
   return outcome;
 }
 
@@ -63,20 +62,16 @@ struct CurlHttp::Request {
 CurlHttp::CurlHttp(engine::Scope& scope, std::chrono::milliseconds timeout)
     : timeout_(timeout), delivery_(scope.onFrame([this] { deliverAnswers(); })) {}
 
-CurlHttp::~CurlHttp() {
-  delivery_.cancel();
-  requests_.clear();
-  if (curlStarted_) curl_global_cleanup();
-}
+CurlHttp::~CurlHttp() { delivery_.cancel(); }
 
 void CurlHttp::get(std::string_view url, Answered answered) {
   if (url.empty()) return;
-  if (!curlStarted_) curlStarted_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   Request& request = requests_.emplace_back();
   request.answered = std::move(answered);
   request.worker =
       std::jthread([&request, url = std::string(url), timeout = timeout_](const std::stop_token& stop) {
-        request.outcome = fetch(url, timeout, stop);
+        const Libcurl* curl = Libcurl::load();
+        request.outcome = curl ? fetch(*curl, url, timeout, stop) : Outcome::failed;
       });
 }
 

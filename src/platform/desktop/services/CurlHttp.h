@@ -30,7 +30,6 @@ class CurlHttp : public Http {
   std::chrono::milliseconds timeout_;
   std::list<Request> requests_;
   engine::Handle delivery_;
-  bool curlStarted_ = false;  // only for the first request, since it slows the launch
 };
 
 }  // namespace platform
