@@ -78,6 +78,7 @@ bool Files::write(Directory directory, std::string_view name, std::string_view c
   return !error;
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): whoever may only read must not remove
 std::error_code Files::remove(Directory directory, std::string_view name) {
   return ::unlink(pathOf(directory, name).c_str()) == 0 ? std::error_code() : lastError();
 }

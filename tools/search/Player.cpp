@@ -1,7 +1,6 @@
 #include "search/Player.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "game/mechanics/BodyName.h"
 #include "game/shell/Settings.h"
@@ -18,10 +17,10 @@ constexpr float hopelessDrop = 700;  // pixels below the target
 
 Ref<Node> newestBody(const Scope& scope, std::string_view myName) {
   const std::vector<const Body*> bodies = scope.physics.bodies();
-  for (const Body* body : bodies | std::views::reverse) {
-    if (body->node().myName == myName) return body->node();
-  }
-  return {};
+  const auto newest = std::find_if(bodies.rbegin(), bodies.rend(),
+                                   [&](const Body* body) { return body->node().myName == myName; });
+  if (newest == bodies.rend()) return {};
+  return (*newest)->node();
 }
 
 float distanceToStretch(Vec2 point, Vec2 start, Vec2 end) {

@@ -1,7 +1,6 @@
 #include "search/Search.h"
 
 #include <algorithm>
-#include <ranges>
 #include <tuple>
 
 #include "search/Guesser.h"
@@ -43,7 +42,7 @@ class Climb {
   void attempt(std::span<const Plan> plans) {
     std::vector<Trial> trials = play(plans);
     std::ranges::stable_sort(trials, {}, rankOf);
-    for (const Trial& trial : trials | std::views::take(winsTestedPerBatch)) {
+    for (const Trial& trial : std::span(trials).first(std::min(trials.size(), winsTestedPerBatch))) {
       if (trial.won) consider(trial);
     }
     for (Trial& trial : trials) remember(std::move(trial));

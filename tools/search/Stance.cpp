@@ -37,9 +37,10 @@ bool isBackdrop(const Node* node) { return node && (node->asGroup() || node->siz
 
 std::vector<Vec2> pointsOn(const HeadlessGame& game, bool (*wanted)(const Node*)) {
   std::vector<Vec2> points;
-  for (float x = reach.left; x <= reach.right(); x += gridStep) {
-    for (float y = reach.top; y <= reach.bottom(); y += gridStep) {
-      if (wanted(firstToHear(game, {x, y}))) points.push_back({x, y});
+  for (int column = 0; column * gridStep <= reach.width; ++column) {
+    for (int row = 0; row * gridStep <= reach.height; ++row) {
+      const Vec2 point{reach.left + column * gridStep, reach.top + row * gridStep};
+      if (wanted(firstToHear(game, point))) points.push_back(point);
     }
   }
   return points;

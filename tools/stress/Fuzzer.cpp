@@ -96,7 +96,7 @@ class Fuzzer {
   void press(std::string_view id) {
     const std::vector<harness::Sight> sights = harness::sightsOf(game_.engine().display());
     const auto button = std::ranges::find(
-        sights, id, [](const harness::Sight& sight) { return std::string_view(sight.node->id); });
+        sights, id, [](const harness::Sight& sight) -> std::string_view { return sight.node->id; });
     if (button == sights.end()) throw std::logic_error("there is no " + std::string(id));
     game_.tap(button->box.centre());
   }

@@ -16,6 +16,7 @@ constexpr float multiTapDistance = 20;
 bool collect(const Group& group, Vec2 groupPoint, bool groupListens, std::vector<Ref<Node>>& found) {
   bool anyHit = false;
   const auto children = group.children();
+  // NOLINTNEXTLINE(modernize-loop-convert): Clang 14 cannot compile std::views::reverse
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     Node& node = **child;
     const bool matters = node.listensToFingers() || groupListens;

@@ -48,7 +48,7 @@ class Input {
   };
 
   void dispatch(Finger& finger, const Touch& touch);
-  bool offerUnder(const Group& layer, Finger& finger, const Touch& touch);
+  static bool offerUnder(const Group& layer, Finger& finger, const Touch& touch);
   static bool offer(Node& node, Finger& finger, const Touch& touch);
   static void handOverDrag(Finger& finger, const Touch& touch);
   void tap(Vec2 position);

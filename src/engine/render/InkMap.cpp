@@ -1,6 +1,7 @@
 #include "engine/render/InkMap.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -28,9 +29,9 @@ Ink inkOfTile(const Bitmap& bitmap, int left, int top) {
 // In pixels. Like tiles join along a row, and a row's run joins an equal one above it.
 std::vector<InkMap::Patch> patchesOf(const Bitmap& bitmap) {
   std::vector<InkMap::Patch> patches;
-  const auto addRun = [&](int left, int right, int top, Ink ink) {
+  const auto addRun = [&](int from, int to, int top, Ink ink) {
     const Box run = intersection(
-        {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left), tileSize},
+        {static_cast<float>(from), static_cast<float>(top), static_cast<float>(to - from), tileSize},
         Box::between({}, bitmap.size()));
     const bool opaque = ink == Ink::opaque;
     const auto above = std::ranges::find_if(patches, [&](const InkMap::Patch& patch) {
@@ -79,7 +80,7 @@ InkMap InkMap::of(const Bitmap& bitmap) {
                              {pixels.right() / size.x, pixels.bottom() / size.y});
     map.bounds = enclosure(map.bounds, patch.box);
   }
-  std::ranges::stable_partition(map.patches, &Patch::opaque);  // two batches
+  std::stable_partition(map.patches.begin(), map.patches.end(), std::mem_fn(&Patch::opaque));  // two batches
   return map;
 }
 

@@ -59,8 +59,8 @@ void Typeface::close(TTF_Font* font) {
   TTF_CloseFont(font);
 }
 
-Typeface::Typeface(const FontFace& face, const std::filesystem::path& file)
-    : face_(face), file_(file), measuring_(open(TTF_HINTING_NONE)) {
+Typeface::Typeface(const FontFace& face, std::filesystem::path file)
+    : face_(face), file_(std::move(file)), measuring_(open(TTF_HINTING_NONE)) {
   const Ink ink = inkOf(*measuring_, has(fullIdeograph) ? fullIdeograph : fullCapital);
   const Vec2 doubled{static_cast<float>(ink.advance - ink.right - ink.left),
                      static_cast<float>(ink.top + ink.bottom)};

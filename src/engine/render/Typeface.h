@@ -19,7 +19,7 @@ class Typeface {
     Vec2 pen{};         // the start of the baseline, in the surface's pixels
   };
 
-  Typeface(const FontFace& face, const std::filesystem::path& file);
+  Typeface(const FontFace& face, std::filesystem::path file);
 
   const FontFace& face() const { return face_; }
   bool has(char32_t character) const;
