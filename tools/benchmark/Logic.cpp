@@ -7,7 +7,8 @@
 
 namespace {
 
-double millisecondsInBox2d = 0;  // global because the linker calls the function below, not we
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the function below gets no context
+double millisecondsInBox2d = 0;
 
 }  // namespace
 

@@ -68,4 +68,11 @@ constexpr Box enclosure(const Box& a, const Box& b) {
                       {std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())});
 }
 
+// Where `part` lies if `whole` reaches from (0, 0) to (1, 1).
+constexpr Box inFractionsOf(const Box& whole, const Box& part) {
+  return Box::between(
+      {(part.left - whole.left) / whole.width, (part.top - whole.top) / whole.height},
+      {(part.right() - whole.left) / whole.width, (part.bottom() - whole.top) / whole.height});
+}
+
 }  // namespace engine

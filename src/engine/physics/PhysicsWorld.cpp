@@ -14,8 +14,8 @@ constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 
 Body& bodyOf(b2Body& body) {
-  return *reinterpret_cast<Body*>(
-      body.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr): Box2D's way
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D's way
+  return *reinterpret_cast<Body*>(body.GetUserData().pointer);
 }
 
 JointInfo::Kind kindOf(const b2Joint& joint) {

@@ -72,6 +72,13 @@ Figure& Figure::snap() {
   return *this;
 }
 
+Figure& Figure::trim(const Box& part) {
+  const Vec2 shift = part.centre() - whole.centre();
+  frame_.origin = frame_.apply(Vec2{shift.x * size().x, shift.y * size().y});
+  half_ = {half_.x * part.width, half_.y * part.height};
+  return *this;
+}
+
 void Figure::fill(DrawList& list, const Brush& brush) const {
   if (brush.paint.isTransparent() || half_.x <= 0 || half_.y <= 0) return;
   if (snapped_ && !isRound()) {

@@ -34,6 +34,8 @@ class Figure {
   // Moves an upright figure's edges onto the nearest pixel borders, where they need no smoothing
   // and meet their neighbours' without a seam.
   Figure& snap();
+  // Cuts it down to a part, given in fractions of it.
+  Figure& trim(const Box& part);
 
   void fill(DrawList& list, const Brush& brush) const;
   // A part, given in fractions of the figure, with no smoothing: for a texture that fades out by itself.

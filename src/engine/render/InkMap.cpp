@@ -73,13 +73,8 @@ bool hasHardBorder(const Bitmap& bitmap) {
 
 InkMap InkMap::of(const Bitmap& bitmap) {
   InkMap map{.patches = patchesOf(bitmap), .hasHardBorder = engine::hasHardBorder(bitmap)};
-  const Vec2 size = bitmap.size();
-  for (Patch& patch : map.patches) {
-    const Box pixels = patch.box;
-    patch.box = Box::between({pixels.left / size.x, pixels.top / size.y},
-                             {pixels.right() / size.x, pixels.bottom() / size.y});
-    map.bounds = enclosure(map.bounds, patch.box);
-  }
+  for (const Patch& patch : map.patches) map.bounds = enclosure(map.bounds, patch.box);
+  for (Patch& patch : map.patches) patch.box = inFractionsOf(map.bounds, patch.box);
   std::stable_partition(map.patches.begin(), map.patches.end(), std::mem_fn(&Patch::opaque));  // two batches
   return map;
 }

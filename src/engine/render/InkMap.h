@@ -1,5 +1,5 @@
-// Where a picture has something to draw, and where it is opaque. Boxes are in fractions of its size,
-// and allow for the pixel that filtering reaches beyond them.
+// Where a picture has something to draw, and where it is opaque. The boxes allow for the pixel that
+// filtering reaches beyond the ink.
 #pragma once
 
 #include <vector>
@@ -16,8 +16,8 @@ struct InkMap {
 
   static InkMap of(const Bitmap& bitmap);
 
-  Box bounds{};                  // the picture without its empty margins
-  std::vector<Patch> patches{};  // a closer fit, in boxes that do not overlap
+  Box bounds{};                  // the picture without its empty margins, in pixels
+  std::vector<Patch> patches{};  // a closer fit that never overlaps, in fractions of the bounds
   bool hasHardBorder = false;    // the ink runs into the picture's edge instead of fading before it
 };
 

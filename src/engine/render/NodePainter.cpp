@@ -68,13 +68,17 @@ void NodePainter::visit(const Line& line) {
 void NodePainter::visit(const Image& image) {
   if (image.fill().isTransparent() || !mayShow(image.size())) return;
   Figure figure(toScreen_, image.size());
-  const auto& [texture, ink] = pictures_.copyFor(image.file(), figure.size());
-  Brush brush{.paint = image.fill(),
+  const auto& [texture, extent, ink] = pictures_.copyFor(image.file(), figure.size());
+  if (!texture) return;
+  const Paint& tint = image.fill();
+  Brush brush{.paint = Gradient{.from = mix(tint.top, tint.bottom, extent.top),
+                                .to = mix(tint.top, tint.bottom, extent.bottom())},
               .alpha = alpha_,
               .texture = texture.get(),
               .additive = image.blend() == Blend::add};
 
   if (ink.hasHardBorder) figure.snap();
+  figure.trim(extent);
   if (figure.isUpright() && figure.size().x * figure.size().y >= smallestPatchedArea) {
     for (const InkMap::Patch& patch : ink.patches) {
       brush.textureIsOpaque = patch.opaque;
@@ -83,7 +87,7 @@ void NodePainter::visit(const Image& image) {
   } else if (ink.hasHardBorder) {
     figure.fill(list_, brush);
   } else {
-    figure.fillPart(list_, brush, ink.bounds);
+    figure.fillPart(list_, brush, Figure::whole);
   }
 }
 

@@ -16,17 +16,31 @@ int halvingsFor(float scale) {
   return halvings;
 }
 
+// SDL's own renderer rounds each box by itself, so seams would show between a picture's patches.
+bool leavesSeams(SDL_Renderer& device) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&device, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 const PictureCache::Copy& PictureCache::copyFor(const std::string& file, Vec2 pixels) {
   const Vec2 own = assets_.pictureSize(file);
   const int halvings = halvingsFor(std::max(pixels.x / own.x, pixels.y / own.y));
-  Copy& copy = copies_[file][halvings];
-  if (!copy.texture) {
-    const Bitmap bitmap = load(file, halvings);
-    copy = {upload(device_, bitmap), InkMap::of(bitmap)};
-  }
-  return copy;
+  auto& ladder = copies_[file];
+  const auto known = ladder.find(halvings);
+  if (known != ladder.end()) return known->second;
+  return ladder.emplace(halvings, copyOf(load(file, halvings))).first->second;
+}
+
+PictureCache::Copy PictureCache::copyOf(const Bitmap& bitmap) const {
+  InkMap ink = InkMap::of(bitmap);
+  if (ink.bounds.isEmpty()) return {};
+  if (leavesSeams(device_)) ink.patches = {{.box = {0, 0, 1, 1}}};
+  return {.texture = upload(device_, bitmap, ink.bounds),
+          .extent = inFractionsOf(Box::between({}, bitmap.size()), ink.bounds),
+          .ink = std::move(ink)};
 }
 
 Bitmap PictureCache::load(const std::string& file, int halvings) const {

@@ -14,7 +14,8 @@ namespace engine {
 class PictureCache {
  public:
   struct Copy {
-    Texture texture{};
+    Texture texture{};  // without the empty margins; null if the whole picture is empty
+    Box extent{};       // of the texture, in fractions of the picture
     InkMap ink{};
   };
 
@@ -24,6 +25,7 @@ class PictureCache {
   const Copy& copyFor(const std::string& file, Vec2 pixels);
 
  private:
+  Copy copyOf(const Bitmap& bitmap) const;
   Bitmap load(const std::string& file, int halvings) const;
 
   SDL_Renderer& device_;

@@ -19,8 +19,9 @@ SDL_Window* openWindow(const Screen::Def& def) {
 Screen::Screen(const Def& def) : window_(openWindow(def)) {
   if (!window_) throw std::runtime_error(SDL_GetError());
   // SDL would compile a dozen shaders, most of them for video, which wakes the driver's whole compiler.
-  // Tinted textures are all that is drawn here, and OpenGL has those built in.
-  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+  // Tinted textures are all that is drawn here, and OpenGL has those built in. A driver that the
+  // player has chosen is left alone: the software one needs them to show a resized window.
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   device_.reset(SDL_CreateRenderer(window_.get(), -1, def.waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!device_) throw std::runtime_error(SDL_GetError());
 }

@@ -62,6 +62,23 @@ class RendererTest : public testing::Test {
   OffscreenCanvas canvas{assets, 480, 320};
 };
 
+TEST_F(RendererTest, APictureKeepsItsPlaceAndColourWhateverItsMarginsAndWheneverItLoads) {
+  view().add<Image>({.file = savePicture("empty.png", Bitmap(8, 8))});
+  view().add<Image>({.file = savePicture("first.png", Bitmap(8, 8, {255, 0, 0, 255})), .at = {20, 20}});
+  draw();
+
+  Bitmap spot(200, 160);
+  for (int y = 40; y < 60; ++y) std::fill_n(&spot.at(120, y), 30, Pixel{0, 255, 0, 255});
+  Image& picture = view().add<Image>({.file = savePicture("spot.png", spot), .at = {200, 180}});
+  draw();
+  EXPECT_THAT(canvas.pixel(20, 20), IsAbout(red));
+  EXPECT_EQ(inkBounds(), (Box{220, 140, 30, 20}));
+
+  picture.setRotation(90);
+  draw();
+  EXPECT_EQ(inkBounds(), (Box{220, 200, 20, 30}));
+}
+
 TEST_F(RendererTest, LetterboxesAndClipsTheView) {
   view().add<Rect>({.box = {-1e7f, 0, 2e7f, 320}, .fill = Gradient{red, blue}});
   OffscreenCanvas wide(assets, 400, 160);
