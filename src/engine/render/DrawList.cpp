@@ -47,6 +47,15 @@ SDL_Vertex toSdl(const Vertex& vertex) {
           {within(vertex.inTexture.x, 1), within(vertex.inTexture.y, 1)}};
 }
 
+// SDL's software renderer rounds a box's corner and its size apart, which leaves seams between boxes.
+void closeSeams(SDL_Renderer& device, std::span<SDL_Vertex> vertices) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&device, &info);
+  if ((info.flags & SDL_RENDERER_SOFTWARE) == 0) return;
+  for (SDL_Vertex& vertex : vertices)
+    vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
+}
+
 }  // namespace
 
 void DrawList::reset(const Box& clip) {
@@ -112,6 +121,7 @@ void DrawList::flush(SDL_Renderer& device, const Style& style) {
     } else {
       SDL_SetRenderDrawBlendMode(&device, style.blending);
     }
+    closeSeams(device, vertices_);
     SDL_RenderGeometry(&device, style.texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
   }

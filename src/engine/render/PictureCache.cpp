@@ -16,13 +16,6 @@ int halvingsFor(float scale) {
   return halvings;
 }
 
-// SDL's own renderer rounds each box by itself, so seams would show between a picture's patches.
-bool leavesSeams(SDL_Renderer& device) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(&device, &info);
-  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 }  // namespace
 
 const PictureCache::Copy& PictureCache::copyFor(const std::string& file, Vec2 pixels) {
@@ -37,7 +30,6 @@ const PictureCache::Copy& PictureCache::copyFor(const std::string& file, Vec2 pi
 PictureCache::Copy PictureCache::copyOf(const Bitmap& bitmap) const {
   InkMap ink = InkMap::of(bitmap);
   if (ink.bounds.isEmpty()) return {};
-  if (leavesSeams(device_)) ink.patches = {{.box = {0, 0, 1, 1}}};
   return {.texture = upload(device_, bitmap, ink.bounds),
           .extent = inFractionsOf(Box::between({}, bitmap.size()), ink.bounds),
           .ink = std::move(ink)};
