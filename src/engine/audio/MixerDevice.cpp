@@ -11,6 +11,7 @@
 
 #include "engine/audio/SoundLength.h"
 #include "engine/core/Owned.h"
+#include "engine/core/SdlAsync.h"
 
 namespace engine {
 namespace {
@@ -68,7 +69,7 @@ struct MixerDevice::Loaded {
 };
 
 MixerDevice::MixerDevice(Resources resources)
-    : resources_(std::move(resources)), opening_(std::async(std::launch::async, openOutput)) {}
+    : resources_(std::move(resources)), opening_(sdlAsync(openOutput)) {}
 
 MixerDevice::~MixerDevice() {
   const bool isOpen = loaded_ || (opening_.valid() && opening_.get());

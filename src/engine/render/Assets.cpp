@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/SdlAsync.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Fonts.h"
 
@@ -42,7 +43,7 @@ void Assets::prefetch(std::span<const std::string_view> pictures) {
   IMG_Init(IMG_INIT_PNG);  // or the threads would race to do it
   for (const std::string_view picture : pictures) {
     const std::filesystem::path file = resources_.doubledPicture(picture);
-    prefetched_[file] = std::async(std::launch::async, loadAndBleed, file);
+    prefetched_[file] = sdlAsync([file] { return loadAndBleed(file); });
   }
   fonts_->prefetch();
 }

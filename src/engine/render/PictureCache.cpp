@@ -28,11 +28,11 @@ const PictureCache::Copy& PictureCache::copyFor(const std::string& file, Vec2 pi
 }
 
 PictureCache::Copy PictureCache::copyOf(const Bitmap& bitmap) const {
-  InkMap ink = InkMap::of(bitmap);
+  const InkMap ink = InkMap::of(bitmap);
   if (ink.bounds.isEmpty()) return {};
   return {.texture = upload(device_, bitmap, ink.bounds),
           .extent = inFractionsOf(Box::between({}, bitmap.size()), ink.bounds),
-          .ink = std::move(ink)};
+          .ink = ink};
 }
 
 Bitmap PictureCache::load(const std::string& file, int halvings) const {
