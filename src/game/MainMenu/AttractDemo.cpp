@@ -91,7 +91,7 @@ void AttractDemo::addBatter() {
 // He starts in mid-air and drops onto the steps.
 void AttractDemo::addCatcher(const SettingsRecord& settings) {
   catcher_ = addCatcherPicture(demoGroup_, catcherAt, settings);
-  Image& mitt = demoGroup_.add<Image>({.file = "shield.png", .size = {20, 30}, .at = {763, 244}});
+  auto& mitt = demoGroup_.add<Image>({.file = "shield.png", .size = {20, 30}, .at = {763, 244}});
   mitt.myName = BodyName::mitt;
 
   const ShapeData shapes = catcher::physicsData();
@@ -121,7 +121,7 @@ void AttractDemo::startPitch() {
 
 void AttractDemo::throwBall() {
   scope_.sounds.play("throw.wav");
-  Image& demoBall =
+  auto& demoBall =
       demoGroup_.add<Image>({.file = "Ball.png", .size = {15, 20}, .at = demoPitcher_->position() + hand});
   demoBall.myName = BodyName::ball;
 

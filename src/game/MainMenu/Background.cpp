@@ -42,7 +42,7 @@ void addSky(Group& group, Random& random, const Sky& sky) {
 }
 
 void addCloud(Scope& scope, Group& group, const Cloud& cloud) {
-  Image& picture = group.add<Image>(
+  auto& picture = group.add<Image>(
       {.file = "clouds.png", .size = contentSize, .at = cloud.at, .alpha = 0.9f, .scale = {1.3f, 1.7f}});
   scope.onFrame([&picture, step = cloud.driftPerFrame] { cloudDrift(picture, step); });
 }

@@ -38,7 +38,7 @@ constexpr FirstRunHint japaneseHint{
 };
 
 void showHint(Tweens& tweens, Group& hintGroup, const FirstRunHint& hint) {
-  Image& arrow =
+  auto& arrow =
       hintGroup.add<Image>({.file = "arrow.png", .size = {160, 80}, .at = {80, 170}, .rotation = 180});
   hintGroup.add<Image>({.file = "new.png",
                         .size = hint.bubbleSize,

@@ -33,7 +33,7 @@ MainMenu::MainMenu(Scope& scope, const Context& context)
   Node& logo = startIntro(scope, introGroup_, lookOf(settings_));
   hideCatcherTrick(demo_.catcher(), context.scenes);
   hideBatterTrick(scope, demo_.batter(), logo, context.shared);
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of an Action inside a temporary
 
 // The buttons that open a strip are out of reach until it closes, so at most one is ever open.
 Action MainMenu::opening(const StripLayout& layout) {
