@@ -36,23 +36,20 @@ void hushAlsa() {
   if (setHandler) setHandler(ignoreComplaint);
 }
 
-bool openOutput() {
-  hushAlsa();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, speakers, samplesPerBuffer) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
-}
-
-void closeOutput() {
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
 void setVolume(float volume) {
   const int level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
   Mix_Volume(allChannels, level);
   Mix_VolumeMusic(level);
+}
+
+// After a failure SDL's audio is left running: stopping it takes a tenth of a second of the launch.
+bool openOutput() {
+  hushAlsa();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, speakers, samplesPerBuffer) != 0) return false;
+  Mix_AllocateChannels(channels);
+  setVolume(firstVolume);
+  return true;
 }
 
 // When all are busy, the sound that began first gives way.
@@ -69,27 +66,17 @@ struct MixerDevice::Loaded {
 };
 
 MixerDevice::MixerDevice(Resources resources)
-    : resources_(std::move(resources)), opening_(sdlAsync(openOutput)) {}
+    : resources_(std::move(resources)), loaded_(std::make_unique<Loaded>()), opened_(sdlAsync(openOutput)) {}
 
 MixerDevice::~MixerDevice() {
-  const bool isOpen = loaded_ || (opening_.valid() && opening_.get());
   loaded_.reset();
-  if (isOpen) closeOutput();
-}
-
-MixerDevice::Loaded& MixerDevice::ready() {
-  if (loaded_) return *loaded_;
-  if (!opening_.valid() || !opening_.get()) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!openOutput()) throw std::runtime_error(SDL_GetError());
-  }
-  Mix_AllocateChannels(channels);
-  setVolume(firstVolume);
-  return *(loaded_ = std::make_unique<Loaded>());
+  if (isOpen()) Mix_CloseAudio();
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerDevice::play(std::string_view file, std::optional<Duration> limit) {
-  auto& effect = ready().effects[std::string(file)];
+  if (!canPlay(file)) return;
+  auto& effect = loaded_->effects[std::string(file)];
   if (!effect) effect.reset(Mix_LoadWAV(resources_.sound(file).c_str()));
   if (!effect) throw ResourceError::unreadable(resources_.sound(file));
   if (limit && *limit <= 0ms) return;
@@ -97,7 +84,8 @@ void MixerDevice::play(std::string_view file, std::optional<Duration> limit) {
 }
 
 void MixerDevice::loop(std::string_view file) {
-  auto& stream = ready().stream;
+  if (!canPlay(file)) return;
+  auto& stream = loaded_->stream;
   stream.reset(Mix_LoadMUS(resources_.sound(file).c_str()));
   if (!stream) throw ResourceError::unreadable(resources_.sound(file));
   Mix_PlayMusic(stream.get(), endless);
@@ -106,14 +94,21 @@ void MixerDevice::loop(std::string_view file) {
 Duration MixerDevice::lengthOf(std::string_view file) { return soundLength(resources_.sound(file)); }
 
 void MixerDevice::stopAll() {
-  if (!loaded_) return;
+  if (!isOpen()) return;
   Mix_HaltChannel(allChannels);
   loaded_->stream.reset();
 }
 
 void MixerDevice::setMasterVolume(float volume) {
-  ready();
-  setVolume(volume);
+  if (isOpen()) setVolume(volume);
+}
+
+// A missing file is reported in silence too, so that a broken installation shows on every computer.
+bool MixerDevice::canPlay(std::string_view file) const {
+  if (isOpen()) return true;
+  const std::filesystem::path path = resources_.sound(file);
+  if (!std::filesystem::exists(path)) throw ResourceError::unreadable(path);
+  return false;
 }
 
 }  // namespace engine

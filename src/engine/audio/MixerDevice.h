@@ -31,11 +31,12 @@ class MixerDevice : public AudioDevice {
  private:
   struct Loaded;
 
-  Loaded& ready();
+  bool isOpen() const { return opened_.get(); }
+  bool canPlay(std::string_view file) const;
 
   Resources resources_;
-  std::future<bool> opening_;
   std::unique_ptr<Loaded> loaded_;
+  std::shared_future<bool> opened_;
 };
 
 }  // namespace engine
