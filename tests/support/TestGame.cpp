@@ -55,7 +55,7 @@ std::vector<std::string> TestGame::takeSounds() {
 game::SettingsRecord TestGame::storedSettings() const {
   game::Settings settings(context().loadsave);
   settings.loadSettings();
-  return settings;
+  return static_cast<const game::SettingsRecord&>(settings);
 }
 
 void TestGame::changeSettings(const std::function<void(game::SettingsRecord&)>& change) const {

@@ -34,7 +34,7 @@ TEST(Script, AMistypedCommandChangesNothing) {
 
 TEST(Script, DumpsWhatShowsWithItsBodiesAndJoints) {
   Sandbox game;
-  Image& coin = game.view().add<Image>({.file = "coin.png", .size = {20, 10}, .at = {50, 60}});
+  auto& coin = game.view().add<Image>({.file = "coin.png", .size = {20, 10}, .at = {50, 60}});
   Rect& unseen = game.view().add<Rect>({.box = {0, 0, 4, 2}, .fill = transparent});
   coin.myName = "coin";
   game.scope().physics.addBody(coin, {.type = BodyType::kinematic, .radius = 5, .sensor = true});

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "game/shell/ScoreFiles.h"
+
 namespace game {
 
 inline constexpr int lastBuiltInSlot = 14;
@@ -11,7 +13,7 @@ struct Slot {
   int number = 1;
 
   bool isBuiltIn() const { return number >= 1 && number <= lastBuiltInSlot; }
-  std::string slotText() const { return (number < 10 ? "0" : "") + std::to_string(number); }
+  std::string slotText() const { return twoDigits(number); }
   std::string name() const { return "Edit" + slotText(); }
   std::string playerStageFile() const { return name() + ".json"; }
   std::string builtInStage() const { return "StageJson/" + playerStageFile(); }

@@ -9,12 +9,12 @@ TEST(ClearOverlay, ZoomsOntoTheCatcherAndOpensOnlyOnce) {
   TestEditor game;
   game.clearStage();
   game.wait(500ms);
-  EXPECT_EQ(game.onScreen(game.catcher()), (Vec2{440, 230}));
+  EXPECT_EQ(TestEditor::onScreen(game.catcher()), (Vec2{440, 230}));
   EXPECT_EQ(game.status()->result, game::Outcome::cleared);
   EXPECT_FALSE(game.physicsRuns());
 
   game.pressCorner();
-  EXPECT_EQ(game.onScreen(game.catcher()), (Vec2{220, 230}));
+  EXPECT_EQ(TestEditor::onScreen(game.catcher()), (Vec2{220, 230}));
   game.throwBall({-60, 5});
   game.frames(60);
   EXPECT_EQ(game.status()->ballsLeft, 98);
@@ -45,7 +45,7 @@ TEST(ClearOverlay, HoldsBackTouchesFromTheWorldAndTheTools) {
   for (const char* tool :
        {"backpack.png", "bgColorBtn", "pitcherMoveBtn", "zoomBtn", "panBtn", "lockOff.png"})
     game.press(tool);
-  game.tap(game.onScreen(game.catcher()));
+  game.tap(TestEditor::onScreen(game.catcher()));
   game.drag({170, 280}, {150, 290}, 2);  // on the pitcher's circle
   EXPECT_FALSE(game.cameraPans());
   EXPECT_THAT(game.takeSounds(), IsEmpty());
@@ -65,7 +65,7 @@ TEST(ClearOverlay, SlidingOffMenuOrRestartKeepsTheLock) {
 }
 
 TEST(ClearOverlay, LeadsToTheMenuTheSameSlotOrTheNext) {
-  const std::pair<const char*, const char*> ways[] = {
+  const std::vector<std::pair<const char*, const char*>> ways{
       {"backMenu.png", "playbtn.png"}, {"restart.png", "Edit20"}, {"next.png", "Edit21"}};
   for (const auto& [button, sight] : ways) {
     TestEditor game;

@@ -20,7 +20,7 @@ TEST(EditStage, SlantedGravityIsLightHere) {
   TestEditor game;
   EXPECT_EQ(game.scope().physics.gravity(), (Vec2{0, 6}));
   game.context().shared.gravity0 = 3;
-  game.slot(game.slotNumber);
+  game.slot(TestEditor::slotNumber);
   EXPECT_EQ(game.scope().physics.gravity(), (Vec2{-1, 1}));
 }
 
@@ -35,7 +35,7 @@ TEST(EditStage, TheLastFourBuiltInStagesHaveNamesAndCredits) {
 
 TEST(EditorPause, ResumeUndoesAllOfIt) {
   TestEditor game;
-  game.tap(game.purpleBlock);
+  game.tap(TestEditor::purpleBlock);
   game.pressCorner();
   EXPECT_FALSE(game.status()->isRunning);
   EXPECT_FALSE(game.seesToolbar());
@@ -96,7 +96,7 @@ TEST(EditorPause, PhysicsRunsOnlyWhenNothingHoldsIt) {
   game.press("backpack.png");
 
   game.pressCorner();
-  game.tap(game.purpleBlock);
+  game.tap(TestEditor::purpleBlock);
   game.press("stop.png");
   game.pick(game::BallKind::ironBall);
   EXPECT_FALSE(game.physicsRuns()) << "after all three under the pause panel";
@@ -119,15 +119,15 @@ TEST(EditorCamera, ADragStopsAtTheBounds) {
 TEST(EditorCamera, ADragBringsAFarOutWorldBack) {
   TestEditor game;
   game.load({{"p0X", 1e6}});
-  game.drag(game.emptySky, {400, 250}, 1);
+  game.drag(TestEditor::emptySky, {400, 250}, 1);
   EXPECT_EQ(game.world().x(), 300);
 }
 
 TEST(EditorCamera, ADoubleTapZoomsOnlyALockedStage) {
   TestEditor game;
   const auto scaleAfterDoubleTap = [&] {
-    game.tap(game.emptySky);
-    game.tap(game.emptySky);
+    game.tap(TestEditor::emptySky);
+    game.tap(TestEditor::emptySky);
     game.wait(500ms);
     return game.world().scale().x;
   };

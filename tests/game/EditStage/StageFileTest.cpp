@@ -22,21 +22,21 @@ Json reloaded(TestEditor& game) {
 
 TEST(StageFile, AStageBuiltWithEveryToolComesBackAfterARestart) {
   TestEditor game;
-  game.tap(game.purpleBlock);
+  game.tap(TestEditor::purpleBlock);
   for (const float x : {220, 220, 220, 260, 300, 340, 380, 380, 420, 460, 460, 180}) game.tool(x);
   game.tap({48, 228});
   game.tap({129, 308});
   game.tool(180);
-  game.tap(game.onScreen(game.batter()));
+  game.tap(TestEditor::onScreen(game.batter()));
   game.tool(420);
   game.tool(460);
-  game.drag(game.onScreen(game.catcher()), game.onScreen(game.catcher()) + Vec2{220, 60}, 5);
+  game.drag(TestEditor::onScreen(game.catcher()), TestEditor::onScreen(game.catcher()) + Vec2{220, 60}, 5);
   for (const float x : {460, 380, 380, 420, 180, 220, 260, 340, 300}) game.tool(x);
   game.press("bgColorBtn");
   game.tap({459, 88});
   game.tap({351, 268});
   game.press("pitcherMoveBtn");
-  game.drag(game.pitcher, game.pitcher + Vec2{-30, -10}, 2);
+  game.drag(TestEditor::pitcher, TestEditor::pitcher + Vec2{-30, -10}, 2);
   game.press("pitcherMoveBtn");
   game.drag({460, 120}, {440, 110}, 2);
   for (const char* button : {"zoomBtn", "zoomBtn", "panBtn", "lockOff.png"}) {
@@ -84,7 +84,7 @@ TEST(StageFile, EachKeyReachesItsOwnValue) {
   }
   record.update(
       {{"p0scaleX", 0.7}, {"p0scaleY", 0.8}, {"wood1Y", 3e7}, {"catcherX", -1e6}, {"batterR", -72000}});
-  game.writeDocument(game.stageFile, record.dump());
+  game.writeDocument(TestEditor::stageFile, record.dump());
   game.pressCorner();
   EXPECT_EQ(reloaded(game), record);
 }
@@ -104,7 +104,7 @@ TEST(StageFile, AnUnusableValueKeepsTheLiveOneAndTheRestLoads) {
   record.update(unusable);
   record.erase("moundX");
   record["wood2W"] = 40;
-  game.writeDocument(game.stageFile, record.dump());
+  game.writeDocument(TestEditor::stageFile, record.dump());
   game.takeConsole();
 
   Json expected = live;
@@ -113,28 +113,34 @@ TEST(StageFile, AnUnusableValueKeepsTheLiveOneAndTheRestLoads) {
   EXPECT_EQ(occurrences(game.takeConsole(), "no usable"), unusable.size() + 1);
 }
 
+// The stage's keys with values from the very ends of what loads.
+Json wildStage(const Json& keys, Random& random) {
+  const auto oneOf = [&](std::initializer_list<double> values) {
+    return values.begin()[random.between(0, static_cast<int>(values.size()) - 1)];
+  };
+  Json record;
+  const double far = oneOf({0, 1e5, 1e8, -1e8});
+  for (const auto& [key, value] : keys.items()) {
+    if (key.starts_with("p0") || key.starts_with("touchCircle")) continue;
+    if (key.ends_with('X') || key.ends_with('Y')) record[key] = oneOf({far, far, 250, 1e-40});
+    if (key.ends_with('W') || key.ends_with('H')) record[key] = oneOf({2, 50, 1e5});
+    if (key.ends_with('R')) record[key] = oneOf({0, 45, 1e8});
+    if (key.ends_with('B')) record[key] = random.between(0, 3) > 0 ? "dynamic" : "static";
+  }
+  record["catcherG"] = oneOf({-1000, 0, 1000});
+  return record;
+}
+
 TEST(StageFile, TheWildestValuesThatLoadCanBePlayed) {
   TestEditor game;
   const Json keys = game.save();
   Random random(7);
-  const auto oneOf = [&](std::initializer_list<double> values) {
-    return values.begin()[random.between(0, static_cast<int>(values.size()) - 1)];
-  };
   for (int round = 0; round < 20; ++round) {
-    game.slot(game.slotNumber);
-    Json record;
-    const double far = oneOf({0, 1e5, 1e8, -1e8});
-    for (const auto& [key, value] : keys.items()) {
-      if (key.starts_with("p0") || key.starts_with("touchCircle")) continue;
-      if (key.ends_with('X') || key.ends_with('Y')) record[key] = oneOf({far, far, 250, 1e-40});
-      if (key.ends_with('W') || key.ends_with('H')) record[key] = oneOf({2, 50, 1e5});
-      if (key.ends_with('R')) record[key] = oneOf({0, 45, 1e8});
-      if (key.ends_with('B')) record[key] = random.between(0, 3) > 0 ? "dynamic" : "static";
-    }
-    record["catcherG"] = oneOf({-1000, 0, 1000});
+    game.slot(TestEditor::slotNumber);
+    const Json record = wildStage(keys, random);
     game.load(record);
     game.pick(game::BallKind::grenadeShotGunBall);
-    game.drag(game.pitcher, {20, 300}, 1);
+    game.drag(TestEditor::pitcher, {20, 300}, 1);
     game.frames(60);
     for (const Body* body : game.scope().physics.bodies())
       ASSERT_TRUE(isFinite(body->node().position()) && std::isfinite(body->node().rotation())) << record;
@@ -146,7 +152,7 @@ TEST(StageFile, LoadWithoutAReadableCopyChangesNothing) {
   game.pressCorner();
   game.press("SaveButton");
   const Json live = game.storedStage();
-  game.writeDocument(game.stageFile, R"({"wood1W": 40, "wood1H": )");
+  game.writeDocument(TestEditor::stageFile, R"({"wood1W": 40, "wood1H": )");
   game.takeConsole();
   EXPECT_EQ(reloaded(game), live);
   EXPECT_THAT(game.takeConsole(), HasSubstr("myTable == nil"));
@@ -185,12 +191,12 @@ TEST(StageFile, SlotsBelowTenArePadded) {
 TEST(StageMail, AttachesTheStageAsItIsNowToALetterInThePlayersLanguage) {
   for (const bool inJapanese : {false, true}) {
     TestEditor game(inJapanese ? japanese : harness::Options{});
-    game.drag(game.purpleBlock, game.purpleBlock + Vec2{15, 0}, 1);
+    game.drag(TestEditor::purpleBlock, TestEditor::purpleBlock + Vec2{15, 0}, 1);
     game.pressCorner();
     game.press("mailBtn");
 
     const Json mail = game.takeCalls("mail").at(0);
-    EXPECT_EQ(mail["attachment"], game.stageFile);
+    EXPECT_EQ(mail["attachment"], TestEditor::stageFile);
     EXPECT_EQ(game.storedStage()["myObject1X"], 620);
     EXPECT_EQ(mail["subject"],
               inJapanese ? "※ご希望のステージ名を入力して下さい。※" : "*Please input stage name.*");
@@ -210,7 +216,7 @@ TEST(StageMail, AFailedWriteKeepsTheOldCopyAndMailsNothing) {
   TestEditor game;
   const Json earlier = game.save();
   std::filesystem::create_directory(game.document(".Edit20.json.new"));  // in the way of the next write
-  game.drag(game.purpleBlock, game.purpleBlock + Vec2{15, 0}, 1);
+  game.drag(TestEditor::purpleBlock, TestEditor::purpleBlock + Vec2{15, 0}, 1);
   EXPECT_EQ(game.save(), earlier);
 
   game.pressCorner();

@@ -16,7 +16,7 @@ TEST(TestThrow, EachKindLeavesWithItsOwnSpeed) {
     std::size_t pellets;
     float speed;  // the pellets' mean, in pixels a second: the force over the mass, for one step
   };
-  const Case cases[] = {
+  const std::vector<Case> cases{
       {BallKind::hammer, 1, 296.1f},          {BallKind::normalBall, 1, 198.9f},
       {BallKind::ironBall, 1, 176.8f},        {BallKind::grenadeBall, 1, 179.0f},
       {BallKind::painShot, 3, 298.4f},        {BallKind::grenadeShotGunBall, 3, 198.9f},
@@ -26,7 +26,7 @@ TEST(TestThrow, EachKindLeavesWithItsOwnSpeed) {
   TestEditor game;
   for (const auto& [kind, pellets, speed] : cases) {
     SCOPED_TRACE(static_cast<int>(kind));
-    game.slot(game.slotNumber);
+    game.slot(TestEditor::slotNumber);
     if (kind != BallKind::hammer) game.pick(kind);
     game.throwBall({-50, 0});
     game.frames(1);
@@ -38,7 +38,7 @@ TEST(TestThrow, EachKindLeavesWithItsOwnSpeed) {
 }
 
 TEST(TestThrow, OnlyAnAcceptedPressThrows) {
-  const std::pair<const char*, std::function<void(TestEditor&)>> cases[] = {
+  const std::vector<std::pair<const char*, std::function<void(TestEditor&)>>> cases{
       {"paused",
        [](TestEditor& game) {
          game.pressCorner();
@@ -51,7 +51,7 @@ TEST(TestThrow, OnlyAnAcceptedPressThrows) {
        }},
       {"suspended while aiming",
        [](TestEditor& game) {
-         game.down(game.pitcher);
+         game.down(TestEditor::pitcher);
          game.suspend();
          game.up({80, 280});
        }},
@@ -59,13 +59,13 @@ TEST(TestThrow, OnlyAnAcceptedPressThrows) {
        [](TestEditor& game) {
          game.engine().input().enableMultitouch();
          game.press("backpack.png");
-         game.down(game.pitcher, 1);
+         game.down(TestEditor::pitcher, 1);
          game.press("backpack.png");
          game.up({80, 280}, 1);
        }},
       {"a camera drag that ends on the pitcher",
        [](TestEditor& game) {
-         game.drag({30, 180}, game.pitcher, 1);
+         game.drag({30, 180}, TestEditor::pitcher, 1);
        }},
   };
   for (const auto& [name, play] : cases) {
@@ -108,7 +108,7 @@ TEST(TestThrow, AHundredThrowsOfThreeGrenadesWreckTheFrame) {
   EXPECT_EQ(std::ssize(game.bodies("ball")), 300 - explosions);
   EXPECT_GT(length(game.bodies("wood")[8]->position() - Vec2{324, 82}), 50);
 
-  game.slot(game.slotNumber);
+  game.slot(TestEditor::slotNumber);
   game.frames(30);
   EXPECT_THAT(game.takeSounds(), IsEmpty()) << "the fuse ends with the visit";
 }
@@ -128,14 +128,14 @@ TEST(TestThrow, TheLaserTrailFadesBehindItsBall) {
 TEST(TestThrow, ALockedKindIsRefusedAndALockedPickerHasNoButton) {
   TestEditor game;
   game.changeSettings([](game::SettingsRecord& settings) { settings.painShotUnlock = false; });
-  game.slot(game.slotNumber);
+  game.slot(TestEditor::slotNumber);
   game.pick(BallKind::painShot);
   EXPECT_TRUE(game.sees("This item is locked…"));
   game.throwBall();
   EXPECT_EQ(game.bodies("ball").size(), 1);
 
   game.changeSettings([](game::SettingsRecord& settings) { settings.backPackUnlock = false; });
-  game.slot(game.slotNumber);
+  game.slot(TestEditor::slotNumber);
   EXPECT_FALSE(game.sees("backpack.png"));
 }
 

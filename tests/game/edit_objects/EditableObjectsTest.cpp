@@ -12,7 +12,7 @@ TEST(EditableObjects, DragsIgnoreTheZoomAndHoldTheWorldStill) {
   TestEditor game;
   for (Node* object : {game.bodies("wood")[0], &game.batter(), &game.catcher()}) {
     const Vec2 before = object->position();
-    const Vec2 grip = game.onScreen(*object);
+    const Vec2 grip = TestEditor::onScreen(*object);
     game.takeCalls();
     game.down(grip);
     game.move(grip + Vec2{100, -30});
@@ -29,8 +29,8 @@ TEST(EditableObjects, DragsIgnoreTheZoomAndHoldTheWorldStill) {
 
 TEST(EditableObjects, ACancelledTouchEndsTheDrag) {
   TestEditor game;
-  game.down(game.purpleBlock);
-  game.cancel(game.purpleBlock);
+  game.down(TestEditor::purpleBlock);
+  game.cancel(TestEditor::purpleBlock);
   EXPECT_TRUE(game.physicsRuns());
   EXPECT_TRUE(game.cameraPans());
 }
@@ -38,18 +38,18 @@ TEST(EditableObjects, ACancelledTouchEndsTheDrag) {
 TEST(EditableObjects, ADragEndsThoughASecondFingerLocksTheStage) {
   TestEditor game;
   game.engine().input().enableMultitouch();
-  game.down(game.purpleBlock, 1);
+  game.down(TestEditor::purpleBlock, 1);
   game.press("lockOff.png");
-  game.up(game.purpleBlock, 1);
+  game.up(TestEditor::purpleBlock, 1);
   EXPECT_TRUE(game.physicsRuns());
 }
 
 TEST(EditableObjects, OnlyTheSelectedObjectShowsItsOneToolbar) {
   TestEditor game;
-  game.tap(game.purpleBlock);
-  game.tap(game.purpleBlock);
+  game.tap(TestEditor::purpleBlock);
+  game.tap(TestEditor::purpleBlock);
   EXPECT_EQ(game.seen("color.png").size(), 1);
-  game.tap(game.onScreen(game.batter()));
+  game.tap(TestEditor::onScreen(game.batter()));
   EXPECT_FALSE(game.sees("color.png"));
   EXPECT_TRUE(game.sees("stop.png"));
   game.press("bgColorBtn");
@@ -58,10 +58,10 @@ TEST(EditableObjects, OnlyTheSelectedObjectShowsItsOneToolbar) {
 
 TEST(EditableObjects, ACameraDragStallsOverABlockAndShowsItsPanel) {
   TestEditor game;
-  game.tap(game.tealBlock);
-  game.tap(game.onScreen(game.batter()));
-  game.down(game.emptySky);
-  game.move(game.tealBlock);
+  game.tap(TestEditor::tealBlock);
+  game.tap(TestEditor::onScreen(game.batter()));
+  game.down(TestEditor::emptySky);
+  game.move(TestEditor::tealBlock);
   EXPECT_TRUE(game.sees("color.png"));
   EXPECT_TRUE(game.physicsRuns());
   EXPECT_EQ(game.world().position(), (Vec2{50, 150}));
@@ -71,7 +71,7 @@ TEST(EditableObjects, OnALockedStageATouchDragsTheCameraInstead) {
   TestEditor game;
   game.press("lockOff.png");
   game.takeCalls();
-  game.drag(game.purpleBlock, game.purpleBlock + Vec2{30, 0}, 3);
+  game.drag(TestEditor::purpleBlock, TestEditor::purpleBlock + Vec2{30, 0}, 3);
   EXPECT_THAT(game.takeSounds(), IsEmpty());
   EXPECT_FALSE(game.seesToolbar());
   EXPECT_EQ(game.world().x(), 80);
@@ -81,7 +81,7 @@ TEST(EditableObjects, OnALockedStageATouchDragsTheCameraInstead) {
 TEST(EditableBlock, ResizingPinsItAndStopsAtTheSmallestSide) {
   TestEditor game;
   const Node& post = *game.bodies("wood")[1];
-  game.tap(game.onScreen(post));
+  game.tap(TestEditor::onScreen(post));
   game.tool(380);
   EXPECT_EQ(post.body()->type(), BodyType::dynamic);
   game.tool(260, 3);
@@ -104,14 +104,14 @@ TEST(ColorSliders, AllColourButtonsShareOneFlag) {
     game.press("bgColorBtn");
     return game.seen(slider).size();
   };
-  EXPECT_EQ(pressColorOf(game.purpleBlock), 3);
-  EXPECT_EQ(pressColorOf(game.tealBlock), 0);
-  EXPECT_EQ(pressColorOf(game.tealBlock), 3);
+  EXPECT_EQ(pressColorOf(TestEditor::purpleBlock), 3);
+  EXPECT_EQ(pressColorOf(TestEditor::tealBlock), 0);
+  EXPECT_EQ(pressColorOf(TestEditor::tealBlock), 3);
   EXPECT_EQ(pressBackgroundColor(), 0);
-  game.tap(game.tealBlock);
+  game.tap(TestEditor::tealBlock);
   EXPECT_EQ(game.seen(slider).size(), 3) << "they were left behind";
-  EXPECT_EQ(pressColorOf(game.tealBlock), 3) << "and are replaced, not doubled";
-  EXPECT_EQ(pressColorOf(game.tealBlock), 0);
+  EXPECT_EQ(pressColorOf(TestEditor::tealBlock), 3) << "and are replaced, not doubled";
+  EXPECT_EQ(pressColorOf(TestEditor::tealBlock), 0);
 
   EXPECT_EQ(pressBackgroundColor(), 6);
   EXPECT_EQ(pressColorOf({312, 210}), 0);
@@ -130,11 +130,11 @@ TEST(EditorBatter, SwingsAtAPlankButNotAtAColouredBlock) {
 }
 
 TEST(EditorCatcher, IsPushedTheWayOfEachArrow) {
-  const std::pair<float, Vec2> pushes[] = {{180, {-1, 0}}, {220, {0, -1}}, {260, {1, 0}}};
+  const std::vector<std::pair<float, Vec2>> pushes{{180, {-1, 0}}, {220, {0, -1}}, {260, {1, 0}}};
   for (const auto& [x, way] : pushes) {
     TestEditor game;
     game.load({{"catcherX", 800}, {"catcherG", 0}});
-    game.tap(game.onScreen(game.catcher()));
+    game.tap(TestEditor::onScreen(game.catcher()));
     game.tool(x);
     const Vec2 velocity = game.catcher().body()->linearVelocity();
     EXPECT_LT(length(velocity / length(velocity) - way), 0.01f) << x;
@@ -149,7 +149,7 @@ TEST(EditorCatcher, AFlipMirrorsHisBodyStandsHimUpAndFreesHim) {
     const std::vector<Sight> icons = game.seen("catcher.png");
     return icons.at(icons.at(0).fill == Paint(grey(155)) ? 0 : 1).box.centre().x;
   };
-  game.tap(game.onScreen(game.catcher()));
+  game.tap(TestEditor::onScreen(game.catcher()));
   EXPECT_LT(mittX(), 0);
   EXPECT_EQ(litIconX(), 453);
 
@@ -164,7 +164,7 @@ TEST(EditorCatcher, AFlipMirrorsHisBodyStandsHimUpAndFreesHim) {
 TEST(EditorPitcher, MoveModeDragsHimInsteadOfThrowing) {
   TestEditor game;
   game.press("pitcherMoveBtn");
-  game.drag(game.pitcher, game.pitcher + Vec2{40, -100}, 5);
+  game.drag(TestEditor::pitcher, TestEditor::pitcher + Vec2{40, -100}, 5);
   EXPECT_EQ(game.status()->ballsLeft, 100);
   const Json stage = game.save();
   EXPECT_EQ(stage["pitcherX"], 140);

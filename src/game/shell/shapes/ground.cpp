@@ -7,7 +7,7 @@ namespace game::ground {
 namespace {
 
 constexpr Material terrainBody{.density = 2, .bounce = 0, .friction = 0};
-constexpr std::string_view pe_fixture_id = "";  // no piece of either outline is told from the others
+constexpr std::string_view pe_fixture_id;  // empty: no piece of either outline is told from the others
 
 std::vector<Fixture> fixturesOf(std::span<const Polygon> pieces) {
   std::vector<Fixture> fixtures;
