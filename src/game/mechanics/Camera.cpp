@@ -57,12 +57,13 @@ void Camera::toggleZoom() {
 }
 
 bool Camera::zoomStep(ZoomStep step) {
-  const float scale = worldGroup_->scale().x;
-  if (step == ZoomStep::in ? scale >= maxScale : scale <= minScale) return false;
+  const Vec2 scale = worldGroup_->scale();
+  if (step == ZoomStep::in ? scale.x >= maxScale : scale.x <= minScale) return false;
 
   const auto sign = static_cast<float>(step);
   const Vec2 position = worldGroup_->position();
-  TweenTarget target{.scale = scale + sign * rules_.stepScale};
+  TweenTarget target{.xScale = scale.x + sign * rules_.stepScale,
+                     .yScale = scale.y + sign * rules_.stepScale};
   if (rules_.stepShift != Vec2{}) target.position = position + rules_.stepShift * sign;
   scope_.tweens.to(*worldGroup_, target, stepTime);
 

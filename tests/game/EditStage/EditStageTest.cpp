@@ -139,6 +139,15 @@ TEST(EditorCamera, ADoubleTapZoomsOnlyALockedStage) {
   EXPECT_EQ(game.world().position(), (Vec2{50, 150}));
 }
 
+TEST(EditorCamera, AZoomStepMovesEachAxisFromItsOwnScale) {
+  TestEditor game;
+  game.load({{"p0scaleX", 0.5}, {"p0scaleY", 0.8}});
+  game.press("zoomBtn");
+  game.wait(100ms);
+  EXPECT_FLOAT_EQ(game.world().scale().x, 0.55f);
+  EXPECT_FLOAT_EQ(game.world().scale().y, 0.85f);
+}
+
 TEST(EditorCamera, TheZoomButtonFallsSilentPastItsLimit) {
   TestEditor game;
   game.load({{"p0scaleX", 0.32}, {"p0scaleY", 0.32}});
