@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-constexpr float height = 36;
-constexpr float knobRadius = 10;
+constexpr float height = 40;
+constexpr float knobRadius = 10;  // with its outline
 constexpr float trackHeight = 9;
 constexpr float trackInset = 4;
 
@@ -21,7 +21,7 @@ Slider::Slider(Display& display, const Def& def, std::function<void(int)> onMove
       {.box = track, .fill = def.fill, .stroke = ControlLook::outline, .cornerRadius = trackHeight / 2});
   level_->setAnchor(Anchor::left);
   level_->setX(track.left);
-  knob_ = &addKnob(knobRadius);
+  knob_ = &addKnob(knobRadius - ControlLook::outline.width / 2);
   knob_->id = def.id;
   showValue();
   move_.set(std::move(onMove));

@@ -39,7 +39,7 @@ TEST_F(ControlsTest, SliderStartsInTheMiddleAndReportsOnlyChanges) {
   EXPECT_THAT(reports, ElementsAre(49, 48, 47));
   game.tap({130, 118});
   EXPECT_EQ(reports.back(), 20);
-  EXPECT_EQ(game.find("knob").box.centre(), (Vec2{130, 118}));
+  EXPECT_EQ(game.find("knob").box.centre(), (Vec2{130, 120}));
 }
 
 TEST_F(ControlsTest, SliderKeepsItsDragWhereverTheFingerGoes) {
