@@ -63,7 +63,9 @@ TEST(Files, AProcessKilledWhileItSavesLeavesTheOldContentOrTheNew) {
   for (int kill = 0; kill < 50; ++kill) {
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
-    for (std::size_t turn = 1; saver == 0; ++turn) replaceFile(file, contents.at(turn % 2));
+    if (saver == 0) {
+      for (std::size_t turn = 1;; ++turn) replaceFile(file, contents.at(turn % 2));
+    }
     usleep(static_cast<useconds_t>(random.between(0, 8000)));
     ::kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);

@@ -61,7 +61,7 @@ void StagePageStrip::addPage(int index) {
   Group& page = content().addGroup();
   page.setX(contentSize.x * static_cast<float>(index));
 
-  Image& panel = page.add<Image>(
+  auto& panel = page.add<Image>(
       {.file = "bg.png", .size = {205, 110}, .at = {290, 180}, .tint = def.tint, .alpha = 0.6f});
   if (isFirst || layout_.laterPagesGrow) {
     scope_.tweens.to(panel, {.scale = panelScale}, isFirst ? 500ms : 200ms, Ease::inOutExpo);
@@ -106,7 +106,7 @@ void StagePageStrip::addButtons(Group& buttons, int pageIndex) {
 }
 
 void StagePageStrip::addArrow(const PushButton::Def& def, Duration delay, Action action) {
-  PushButton& arrow = furniture_.add<PushButton>(def, whileOpen(std::move(action)));
+  auto& arrow = furniture_.add<PushButton>(def, whileOpen(std::move(action)));
   scope_.timers.after(delay, whileOpen([&arrow] { arrow.show(); }));
 }
 

@@ -44,7 +44,7 @@ TEST_F(Touches, GoFromFrontToBackAndToAGroupAfterItsChildren) {
 
 TEST_F(Touches, ReachATransparentFillButNothingHiddenFadedOrFlat) {
   Group& group = game.view().addGroup();
-  Circle& circle = group.add<Circle>({.at = {100, 100}, .radius = 50, .fill = transparent});
+  auto& circle = group.add<Circle>({.at = {100, 100}, .radius = 50, .fill = transparent});
   listen(circle, "circle", Reply::take);
   EXPECT_THAT(heardAt({130, 130}), ElementsAre("circle"));
   EXPECT_THAT(heardAt({140, 140}), IsEmpty());

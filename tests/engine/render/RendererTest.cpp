@@ -45,7 +45,8 @@ class RendererTest : public testing::Test {
     Box bounds;
     for (int y = 0; y < 320; ++y) {
       for (int x = 0; x < 480; ++x) {
-        if (canvas.pixel(x, y).g > 127) bounds = enclosure(bounds, {float(x), float(y), 1, 1});
+        if (canvas.pixel(x, y).g > 127)
+          bounds = enclosure(bounds, {static_cast<float>(x), static_cast<float>(y), 1, 1});
       }
     }
     return bounds;
@@ -69,7 +70,7 @@ TEST_F(RendererTest, APictureKeepsItsPlaceAndColourWhateverItsMarginsAndWhenever
 
   Bitmap spot(200, 160);
   for (int y = 40; y < 60; ++y) std::fill_n(&spot.at(120, y), 30, Pixel{0, 255, 0, 255});
-  Image& picture = view().add<Image>({.file = savePicture("spot.png", spot), .at = {200, 180}});
+  auto& picture = view().add<Image>({.file = savePicture("spot.png", spot), .at = {200, 180}});
   draw();
   EXPECT_THAT(canvas.pixel(20, 20), IsAbout(red));
   EXPECT_EQ(inkBounds(), (Box{220, 140, 30, 20}));
@@ -175,7 +176,7 @@ TEST_F(RendererTest, ATextThatHasGrownEndsUpAsSharpAsOneMadeLarge) {
     game.frames(1);
     draw();
   }
-  EXPECT_NEAR(halfTonesIn(greensIn(140, 120, 200, 80)), blurOfLarge, blurOfLarge / 10);
+  EXPECT_NEAR(halfTonesIn(greensIn(140, 120, 200, 80)), blurOfLarge, blurOfLarge / 10.0);
 }
 
 TEST_F(RendererTest, EmbossingRingsWhiteLettersAndStaysOutOfTranslucentOnes) {

@@ -99,7 +99,7 @@ TEST_F(ControlsTest, SegmentedControlReportsAndLightsThePressedSegment) {
 }
 
 TEST_F(ControlsTest, ProgressBarFillsFromTheLeftAndNeverOverflows) {
-  ProgressBar& bar = page->add<ProgressBar>({.topLeft = corner, .width = 100}, game.scope().tweens);
+  auto& bar = page->add<ProgressBar>({.topLeft = corner, .width = 100}, game.scope().tweens);
   for (const auto& [progress, end] : {std::pair{0.5f, 150.0f}, {7.0f, 200.0f}}) {
     bar.setProgress(progress);
     game.wait(500ms);

@@ -34,8 +34,8 @@ TEST(PushButton, KeepsItsReleaseAndItsTapFromWhateverTakesItsPlace) {
     ++strays;
     return Reply::take;
   });
-  PushButton& removed = game.view().add<PushButton>(button, [&] { ++strays; });
-  PushButton& hidden = game.view().add<PushButton>(button, [&] { ++strays; });
+  auto& removed = game.view().add<PushButton>(button, [&] { ++strays; });
+  auto& hidden = game.view().add<PushButton>(button, [&] { ++strays; });
   removed.onPress([&] { removed.remove(); });
   hidden.onPress([&] { hidden.hide(); });
 
