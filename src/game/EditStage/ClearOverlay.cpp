@@ -27,6 +27,7 @@ constexpr PushButton::Def nextButton{
 void ClearOverlay::catcherHit() {
   if (bench_.state.resultDecided()) return;
   bench_.state.result = Outcome::cleared;
+  bench_.state.throwEnabled = false;  // an aim in progress stops following the finger
   halt_ = bench_.state.halt();
   bench_.scope.timers.after(0ms, [this] { showStageResult(); });
 }
@@ -51,13 +52,16 @@ void ClearOverlay::showStageResult() {
       tweens.to(bench_.worldGroup, {.position = onCatcher, .scale = closeUp}, openingTime));
 
   hudGroup_.add<Text>(title);
-  goneOnResume_.push_back(&addWayOut(menuButton, [this] {
+  PushButton& menu = addWayOut(menuButton, [this] {
     context_.scenes.change(LoadModule::loadMainMenu);
     context_.services.ads.hide();
-  }));
+  });
+  goneOnResume_.push_back(&menu);
   goneOnResume_.push_back(&hudGroup_.add<PushButton>(resumeButton, [this] { resume(); }));
-  goneOnResume_.push_back(
-      &addWayOut(restartButton, [this] { context_.scenes.change(LoadModule::loadEdit); }));
+  PushButton& restart = addWayOut(restartButton, [this] { context_.scenes.change(LoadModule::loadEdit); });
+  goneOnResume_.push_back(&restart);
+  for (PushButton* wayOut : {&menu, &restart})
+    wayOut->onPress([&state = bench_.state] { state.throwEnabled = false; });
   next_ = &addWayOut(nextButton, [this, slot = context_.shared.EditStageNumber] {
     context_.shared.EditStageNumber = slot + 1;
     context_.scenes.change(LoadModule::loadEdit);
@@ -89,7 +93,9 @@ void ClearOverlay::resume() {
 
   bench_.worldGroup.setScale(1);
   bench_.worldGroup.setPosition({catcherScreenX - catcher_.position().x, 0});
+  bench_.state.throwEnabled = true;
   bench_.state.panEnabled = true;
+  camera_.endDrag();  // a drag begun before the clear does not carry on
   halt_.reset();
 }
 

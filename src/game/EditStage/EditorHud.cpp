@@ -56,9 +56,8 @@ EditorHud::EditorHud(Tweens& tweens, const Context& context, Group& hudGroup, Sl
       ADMtransition_(
           tweens.to(admaskBG_, {.y = 20}, bandTime, Ease::linear, [&context] { adsShow(context); })) {}
 
-void EditorHud::withdrawAdBand() {
-  safeCancel(ADMtransition_);  // or a band still on its way in would bring the banner back
-  ADMtransition_ = tweens_.to(admaskBG_, {.y = -200}, bandTime);
-}
+// A slide-in still on its way is left to run: the newer slide shows, and the old one's end still
+// brings the banner.
+void EditorHud::withdrawAdBand() { ADMtransition_ = tweens_.to(admaskBG_, {.y = -200}, bandTime); }
 
 }  // namespace game

@@ -40,6 +40,10 @@ EditorPausePanel::EditorPausePanel(Workbench& bench, const Context& context, Set
   addFileButtons(file);
   addControls(settings);
   sidePanel_.setX(closedX);
+  // Any touch on the button holds the camera still, even one that slides off and opens nothing.
+  const Action holdCamera = [this] { bench_.state.panEnabled = false; };
+  hud_.pauseButton().onPress(holdCamera);
+  hud_.pauseButton().onMove(holdCamera);
   hud_.pauseButton().onRelease([this] { pauseGame(); });
 }
 
@@ -80,8 +84,8 @@ void EditorPausePanel::pauseOnSuspend() {
 }
 
 void EditorPausePanel::pauseGame() {
-  if (!bench_.state.isRunning()) return;  // the picker is open
   bench_.state.panEnabled = false;
+  if (!bench_.state.isRunning()) return;  // the picker is open
   bench_.scope.sounds.play("click.wav");
   context_.services.ads.hide();
   moveMediatedBanner(context_, {160, 270});
@@ -107,6 +111,7 @@ void EditorPausePanel::resumeGame() {
   adsShow(context_);
   hud_.slotTitle().moveBy(-titleStep);
   hud_.pauseButton().show();
+  bench_.state.throwEnabled = true;
   safeRemove(pauseShade_);
   bench_.scope.tweens.to(sidePanel_, {.x = closedX}, slideTime);
   bench_.state.panEnabled = true;

@@ -37,6 +37,40 @@ TEST(ClearOverlay, AnEarlyResumeCancelsTheFadesAndTheZoom) {
   EXPECT_GT(game.world().scale().x, 1);
 }
 
+// The first ball is still on its way to the pinned catcher when the finger comes down again.
+void throwAndHoldUntilTheClear(TestEditor& game, Vec2 at, Vec2 moveBy) {
+  game.load({{"catcherX", 200}, {"catcherY", 230}, {"catcherB", "static"}});
+  game.throwBall({-60, 5});
+  game.down(at);
+  game.move(at + moveBy);
+  for (int frame = 0; frame < 60 && !game.sees("Nice Pitching!!"); ++frame) game.frames(1);
+  ASSERT_TRUE(game.sees("Nice Pitching!!"));
+}
+
+TEST(ClearOverlay, StopsAnAimThatWasUnderWay) {
+  TestEditor game;
+  const Vec2 pitcher = TestEditor::pitcher;
+  throwAndHoldUntilTheClear(game, pitcher, {-20, 0});
+  const Sight aim = game.find("orb.png");
+  game.move(pitcher + Vec2{-60, 30});
+  EXPECT_EQ(game.find("orb.png").box.width, aim.box.width);
+  game.up(pitcher + Vec2{-60, 30});
+  EXPECT_EQ(game.status()->ballsLeft, 99);
+}
+
+TEST(ClearOverlay, ResumeEndsACameraDragThatWasUnderWay) {
+  TestEditor game;
+  game.engine().input().enableMultitouch();
+  throwAndHoldUntilTheClear(game, TestEditor::emptySky, {-5, 0});
+  game.down({20, 20}, 1);
+  game.up({20, 20}, 1);
+  game.frames(2);
+  ASSERT_TRUE(game.physicsRuns());
+  const Vec2 resumed = game.world().position();
+  game.move({440, 160});  // on nothing, now that the camera is close
+  EXPECT_EQ(game.world().position(), resumed);
+}
+
 TEST(ClearOverlay, HoldsBackTouchesFromTheWorldAndTheTools) {
   TestEditor game;
   game.clearStage();
@@ -77,12 +111,17 @@ TEST(ClearOverlay, LeadsToTheMenuTheSameSlotOrTheNext) {
   }
 }
 
-TEST(ClearOverlay, AQuickClearKeepsTheBannerAway) {
+TEST(ClearOverlay, AQuickClearLetsTheBandsSlideInEndWithTheBanner) {
   TestEditor game;
   game.clearStage();
+  ASSERT_LT(game.find("bricks.png").box.centre().y, 20) << "the band is still on its way in";
   game.takeCalls();
   game.wait(2s);
-  EXPECT_THAT(game.takeCalls("ads"), IsEmpty());
+  const std::vector<Json> ads = game.takeCalls("ads");
+  ASSERT_EQ(ads.size(), 1);
+  EXPECT_EQ(ads[0]["action"], "show");
+  EXPECT_EQ(ads[0]["type"], "banner");
+  EXPECT_FALSE(game.sees("bricks.png")) << "yet the band has gone up";
 }
 
 }  // namespace

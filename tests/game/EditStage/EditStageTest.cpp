@@ -53,10 +53,17 @@ TEST(EditorPause, ResumeUndoesAllOfIt) {
   EXPECT_FLOAT_EQ(game.find("Edit20").box.centre().x, 230);
 }
 
-TEST(EditorPause, SlidingOffTheButtonLeavesTheCameraFree) {
+TEST(EditorPause, EveryTouchOnTheButtonHoldsTheCameraUntilAToolFreesIt) {
   TestEditor game;
   game.drag({20, 20}, {20, 120}, 2);
+  EXPECT_FALSE(game.cameraPans()) << "slid off, so nothing opened";
+  game.press("zoomBtn");
   EXPECT_TRUE(game.cameraPans());
+
+  game.press("backpack.png");
+  game.pressCorner();
+  game.press("backpack.png");
+  EXPECT_FALSE(game.cameraPans()) << "pressed under the picker";
 }
 
 TEST(EditorPause, ASuspendPausesQuietlyAndOnlyWhilePlayRuns) {
