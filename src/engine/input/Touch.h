@@ -30,7 +30,8 @@ enum class Reply {
   pass,              // let the objects behind have this event
   take,              // this event stops here
   keep,              // so does the rest of this touch, wherever it goes, and it makes no tap
-  keepUntilDragged,  // the same, but a scrolling group around the object takes a drag over
+  keepAndTap,        // the same, but a touch that is not dragged still ends as a tap
+  keepUntilDragged,  // the same as keep, but a scrolling group around the object takes a drag over
 };
 
 struct Tap {

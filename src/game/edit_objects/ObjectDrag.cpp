@@ -9,7 +9,7 @@ Reply ObjectDrag::follow(const Touch& touch) {
     hold_ = bench_.scope.physics.hold();
     finger_ = touch.finger;
     mark_ = object_.position();
-    return Reply::keep;
+    return Reply::keepAndTap;  // a double tap on an object zooms as one on the world does
   }
   if (!follows(touch)) return Reply::take;
 

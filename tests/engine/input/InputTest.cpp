@@ -3,6 +3,7 @@
 namespace test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -116,6 +117,28 @@ TEST_F(Touches, CountUpAsTapsOnlyWhenCloseInTimeAndPlace) {
   game.move({101, 60});
   game.up({90, 60});  // a drag, though it came back
   EXPECT_THAT(counts, ElementsAre(1, 2, 3, 1, 1));
+}
+
+TEST_F(Touches, ThatAreKeptMakeATapOnlyWhenTheKeeperAllowsIt) {
+  int taps = 0;
+  game.rect({0, 0, 480, 320}).onTap([&taps](const Tap&) {
+    ++taps;
+    return true;
+  });
+  listen(game.rect({0, 0, 100, 100}), "keeps", Reply::keep);
+  listen(game.rect({200, 0, 100, 100}), "taps", Reply::keepAndTap);
+
+  game.tap({50, 50});
+  EXPECT_EQ(taps, 0);
+  game.tap({250, 50});
+  EXPECT_EQ(taps, 1);
+  game.down({250, 50});
+  game.move({250, 70});
+  game.up({250, 50});
+  EXPECT_EQ(taps, 1) << "a drag, though it came back";
+  game.down({250, 50});
+  game.move({400, 200});
+  EXPECT_THAT(heard(), Contains("taps").Times(7)) << "it still hears the rest, wherever it goes";
 }
 
 }  // namespace

@@ -146,6 +146,18 @@ TEST(EditorCamera, ADoubleTapZoomsOnlyALockedStage) {
   EXPECT_EQ(game.world().position(), (Vec2{50, 150}));
 }
 
+TEST(EditorCamera, ADoubleTapOnAnObjectThatKeepsItsTouchZoomsToo) {
+  TestEditor game;
+  game.load({{"p0scaleX", 0.8}, {"p0scaleY", 0.8}});
+  game.press("pitcherMoveBtn");
+  game.press("lockOff.png");
+  const Vec2 handle = game.find("orb.png").box.centre();
+  game.tap(handle);
+  game.tap(handle);
+  game.wait(500ms);
+  EXPECT_EQ(game.world().scale().x, 0.5f);
+}
+
 TEST(EditorCamera, AZoomStepMovesEachAxisFromItsOwnScale) {
   TestEditor game;
   game.load({{"p0scaleX", 0.5}, {"p0scaleY", 0.8}});
