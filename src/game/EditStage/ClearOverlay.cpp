@@ -62,7 +62,7 @@ void ClearOverlay::showStageResult() {
   goneOnResume_.push_back(&restart);
   for (PushButton* wayOut : {&menu, &restart})
     wayOut->onPress([&state = bench_.state] { state.throwEnabled = false; });
-  next_ = &addWayOut(nextButton, [this, slot = context_.shared.EditStageNumber] {
+  next_ = &addWayOut(nextButton, [this, slot = context_.shared.EditStageNumber.number()] {
     context_.shared.EditStageNumber = slot + 1;
     context_.scenes.change(LoadModule::loadEdit);
   });

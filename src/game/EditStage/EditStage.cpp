@@ -20,7 +20,7 @@ Settings storedSettings(const Context& context) {
 }  // namespace
 
 EditStage::EditStage(Scope& scope, const Context& context)
-    : slot_{context.shared.EditStageNumber},
+    : slot_{context.shared.EditStageNumber.number()},
       settings_(storedSettings(context)),
       state_(scope.physics, BallGauge::capacity),
       backgroundGroup_(scope.view.addGroup()),
@@ -56,7 +56,8 @@ PlayStatus EditStage::status() const {
 void EditStage::startStage(const Context& context) {
   moveMediatedBanner(context, parkedBanner);
   adsShow(context);
-  context.console.print("EditStageNumber = " + std::to_string(slot_.number));
+  context.console.print("EditStageNumber = " + context.shared.EditStageNumber.text());
+  context.shared.EditStageNumber.padToTwoDigits();
   bench_.scope.physics.start(gravityFor(context.shared.gravity0, pullWhenSlanted), Sleep::never);
   file_.slotDispatch();
   toolbar_.showLock();

@@ -120,7 +120,7 @@ Action StagePageStrip::whileOpen(Action action) {
 void StagePageStrip::pick(int id) {
   const StripLayout::Pick& pick = layout_.pick;
   if (pick.clicks) scope_.sounds.play("click.wav");
-  context_.shared.*pick.number = id * pick.factor;
+  pick.choose(context_.shared, id * pick.factor);
   context_.scenes.change(pick.transitScene);
 }
 

@@ -51,7 +51,7 @@ constexpr StripLayout stageStrip{
     .pages = innings,
     .grid =
         {.columns = 4, .rows = 3, .first = {150, 120}, .step = {100, 60}, .file = "sg.png", .size = {80, 60}},
-    .pick = {.number = &SharedState::MainStageNumber,
+    .pick = {.choose = [](SharedState& shared, int number) { shared.MainStageNumber = number; },
              .transitScene = LoadModule::loadMainStage,
              .clicks = false},
     .bounceIsHeard = true,
@@ -61,7 +61,7 @@ constexpr StripLayout trainingStrip{
     .pages = trainingPage,
     .title = {.size = 32, .color = {155, 255, 40}, .firstPageY = 100, .firstPageAlpha = 0.8f},
     .grid = {.columns = 3, .first = {150, 180}, .step = {140, 0}, .file = "tg.png", .size = {100, 80}},
-    .pick = {.number = &SharedState::MainStageNumber,
+    .pick = {.choose = [](SharedState& shared, int number) { shared.MainStageNumber = number; },
              .factor = trainingStages.front(),
              .transitScene = LoadModule::loadMainStage},
 };
@@ -70,7 +70,8 @@ constexpr StripLayout editStrip{
     .pages = slotPages,
     .grid =
         {.columns = 5, .rows = 4, .first = {150, 120}, .step = {70, 50}, .file = "sg.png", .size = {60, 40}},
-    .pick = {.number = &SharedState::EditStageNumber, .transitScene = LoadModule::loadEdit},
+    .pick = {.choose = [](SharedState& shared, int number) { shared.EditStageNumber = number; },
+             .transitScene = LoadModule::loadEdit},
     .closeArrowX = 240,
     .laterPagesGrow = true,
 };

@@ -35,7 +35,7 @@ struct StripLayout {
     Vec2 size{};
   };
   struct Pick {
-    int SharedState::*number = nullptr;
+    void (*choose)(SharedState& shared, int number) = nullptr;
     int factor = 1;  // times the button's number
     std::string_view transitScene{};
     bool clicks = true;

@@ -188,6 +188,32 @@ TEST(StageFile, SlotsBelowTenArePadded) {
   EXPECT_TRUE(game.readDocument("Edit05.json"));
 }
 
+TEST(StageFile, ASlotOfOneDigitIsStoredBackAsTwoUntilItIsChosenAgain) {
+  TestEditor game;
+  const auto enteredAs = [&game] {
+    const std::string console = game.takeConsole();
+    return console.substr(0, console.find('\n'));
+  };
+  const auto restart = [&game] {
+    game.pressCorner();
+    game.press("PauseRestartButton");
+    game.frames(2);
+  };
+  game.takeConsole();
+  game.slot(9);
+  EXPECT_EQ(enteredAs(), "EditStageNumber = 9");
+  restart();
+  EXPECT_EQ(enteredAs(), "EditStageNumber = 09");
+  restart();
+  EXPECT_EQ(enteredAs(), "EditStageNumber = 09");
+  game.slot(9);
+  EXPECT_EQ(enteredAs(), "EditStageNumber = 9") << "chosen again, as from the menu";
+  game.slot(10);
+  EXPECT_EQ(enteredAs(), "EditStageNumber = 10");
+  restart();
+  EXPECT_EQ(enteredAs(), "EditStageNumber = 10");
+}
+
 TEST(StageMail, AttachesTheStageAsItIsNowToALetterInThePlayersLanguage) {
   for (const bool inJapanese : {false, true}) {
     TestEditor game(inJapanese ? japanese : harness::Options{});
