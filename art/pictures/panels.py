@@ -4,8 +4,9 @@ from .palette import CREAM, GOLD, PAPER, RIM, SLATE, STEEL, Tone
 from .picture import Picture
 from .svg import box, cel, fill, gradient, group, inked, oval, stroke, within
 
-# Midway in brightness, so that white, orange and near-black labels all read on it.
-KEY = Tone("#86a9c4", "#527494", "#39516f")
+# A pale face: letters at part opacity, red or blue, read on it, and the game's other labels are
+# embossed, so their dark edge carries white, orange and yellow; near-black reads as it is.
+PALE_KEY = Tone("#fafcff", "#e2eaf3", "#9cafc7")
 # The title menu shows its keys half transparent over a pale sky, which lifts these to a mid blue.
 DEEP = Tone("#2a62f0", "#001670", "#000a3c")
 MIDNIGHT = Tone("#2f4fb0", "#040a30", "#01031a")
@@ -27,10 +28,7 @@ def _key(x, y, width, height, radius, tone, *markings):
 
 
 def _plain_key():
-    """It pales toward its lower edge, where the ball picker writes in near-black."""
-    pale = "#c4dcef"
-    glow = gradient(box(7, 6, 66, 44, 9), [(0.6, pale, 0), (0.84, pale, 0.7), (1, pale, 0.85)])
-    return _key(7, 6, 66, 48, 9, KEY, glow)
+    return _key(7, 6, 66, 48, 9, PALE_KEY)
 
 
 def _blank_tile():

@@ -1,6 +1,5 @@
 #include "game/EditStage/EditorPausePanel.h"
 
-#include "game/edit_objects/ObjectToolbar.h"
 #include "game/mechanics/Banners.h"
 #include "game/mechanics/MutePair.h"
 #include "game/mechanics/Shade.h"
@@ -20,7 +19,7 @@ constexpr PushButton::Def fileButton(std::string_view id, std::string_view file,
           .size = {70, 70},
           .pressedSize = {70, 65},
           .at = {180, y},
-          .label = {.text = text, .size = 18, .color = color, .plate = labelPaper}};
+          .label = {.text = text, .size = 18, .color = color}};
 }
 
 }  // namespace
