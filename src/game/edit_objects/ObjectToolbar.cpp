@@ -11,8 +11,6 @@ constexpr Vec2 buttonSize{40, 40};
 constexpr float flipIconOffset = 7;
 constexpr Color litIcon = grey(155);
 constexpr Color darkIcon = grey(55);
-// Both greys are too dim to tell apart on the bare button.
-constexpr Rect::Def flipPlate{.box = Box::around({}, {30, 27}), .fill = labelPaper, .cornerRadius = 4};
 
 }  // namespace
 
@@ -47,7 +45,6 @@ void ObjectToolbar::addFlip(float x, const FlipIcon& icon, const Node& figure, A
     flip();
     drawPair();
   });
-  icons.add<Rect>(flipPlate);
   icons.insert(pair);
 }
 

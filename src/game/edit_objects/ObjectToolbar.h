@@ -10,9 +10,6 @@
 
 namespace game {
 
-// Goes behind whatever would not read on a button's slate face.
-inline constexpr Color labelPaper{255, 248, 232};
-
 struct Tool {
   float x = 0;
   std::string_view file = "sg.png";
