@@ -18,15 +18,13 @@ struct NamedStage {
   float creditX = 380;
 };
 
+// These four open locked, and a pause then pushes the title past the right edge: each is short enough
+// to leave whole, and to fit again while the stage is unlocked.
 constexpr auto namedStages = std::to_array<NamedStage>({
-    {.slot = 11, .title = "NO NAME", .credit = "作:NO NAME"},
-    {.slot = 12, .title = "The Reflection", .credit = "作:Pelliskさん"},
-    {.slot = 13, .title = "Bounce Batter", .credit = "(レーザーボール推奨)作:Pelliskさん", .creditX = 320},
-    {.slot = 14,
-     .title = "運で乗り切れパチンコステージ",
-     .titleX = 180,
-     .titleXScale = 0.7f,
-     .credit = "作:Morvathさん"},
+    {.slot = 11, .title = "Untitled", .credit = "作:NO NAME"},
+    {.slot = 12, .title = "Mirror", .credit = "作:Pelliskさん"},
+    {.slot = 13, .title = "Rebound", .credit = "(レーザーボール推奨)作:Pelliskさん", .creditX = 320},
+    {.slot = 14, .title = "強運", .titleX = 180, .titleXScale = 0.7f, .credit = "作:Morvathさん"},
 });
 
 // With its credit line, if it has one.

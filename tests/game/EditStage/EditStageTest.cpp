@@ -27,10 +27,28 @@ TEST(EditStage, SlantedGravityIsLightHere) {
 TEST(EditStage, TheLastFourBuiltInStagesHaveNamesAndCredits) {
   TestEditor game;
   game.slot(12);
-  EXPECT_TRUE(game.sees("The Reflection"));
+  EXPECT_TRUE(game.sees("Mirror"));
   EXPECT_TRUE(game.sees("作:Pelliskさん"));
   game.slot(15);
   EXPECT_TRUE(game.sees("Edit15"));
+}
+
+// The pause pushes the title aside, and that of a locked stage off the screen: whole, never in part.
+TEST(EditStage, ABuiltInTitleIsSeenWholeOrNotAtAll) {
+  const auto isWhole = [](const Box& box) { return box.left >= 0 && box.right() <= 480; };
+  for (const auto& [slot, title] : std::to_array<std::pair<int, const char*>>(
+           {{11, "Untitled"}, {12, "Mirror"}, {13, "Rebound"}, {14, "強運"}})) {
+    SCOPED_TRACE(slot);
+    TestEditor game;
+    game.slot(slot);
+    EXPECT_TRUE(isWhole(game.find(title).box));
+    game.pressCorner();
+    EXPECT_FALSE(game.sees(title));
+    game.pressCorner();
+    game.press("lockOn.png");
+    game.pressCorner();
+    EXPECT_TRUE(isWhole(game.find(title).box));
+  }
 }
 
 TEST(EditorPause, ResumeUndoesAllOfIt) {
