@@ -14,7 +14,7 @@ class BallGauge {
 
   explicit BallGauge(Group& hudGroup);
 
-  // After each throw.
+  // After each throw, or for any count from 0 to `capacity`.
   void show(int ballsLeft);
 
  private:

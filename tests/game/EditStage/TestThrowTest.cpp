@@ -1,3 +1,5 @@
+#include "game/EditStage/BallGauge.h"
+#include "support/Sandbox.h"
 #include "support/TestEditor.h"
 
 namespace test {
@@ -92,6 +94,22 @@ TEST(TestThrow, TheGaugeEmptiesFromTheRightUntilThereIsNoAmmo) {
   EXPECT_EQ(gauge(), std::vector(10, 0.2f));
   EXPECT_EQ(game.bodies("ball").size(), 100);
   EXPECT_TRUE(game.sees("No Ammo..."));
+}
+
+TEST(BallGauge, FollowsAnyCountAlone) {
+  Sandbox game;
+  game::BallGauge gauge(game.view());
+  const auto alphas = [&game] {
+    std::vector<float> shown;
+    for (const Sight& icon : game.seen("Ball.png")) shown.push_back(icon.alpha);
+    return shown;
+  };
+  gauge.show(68);
+  EXPECT_THAT(alphas(), ElementsAre(1, 1, 1, 1, 1, 1, 0.8f, 0.2f, 0.2f, 0.2f));
+  gauge.show(game::BallGauge::capacity);
+  EXPECT_EQ(alphas(), std::vector(10, 1.0f));
+  gauge.show(0);
+  EXPECT_EQ(alphas(), std::vector(10, 0.2f));
 }
 
 TEST(TestThrow, AHundredThrowsOfThreeGrenadesWreckTheFrame) {
