@@ -22,7 +22,10 @@ constexpr Color wallColor = grey(200);
 constexpr BodyDef wallBody{.type = BodyType::fixed,
                            .material = {.density = 1, .bounce = 0, .friction = 0.5f}};
 
-std::deque<EditableBlock> buildBlocks(Workbench& bench) {
+// The four walls, and in front of them the blocks.
+std::deque<EditableBlock> buildRoom(Workbench& bench) {
+  for (const Box& box : wallBoxes)
+    bench.scope.physics.addBody(bench.worldGroup.add<Rect>({.box = box, .fill = wallColor}), wallBody);
   std::deque<EditableBlock> blocks;
   for (const BlockLayout& block : defaultLayout.blocks) blocks.emplace_back(bench, block);
   return blocks;
@@ -30,18 +33,12 @@ std::deque<EditableBlock> buildBlocks(Workbench& bench) {
 
 }  // namespace
 
-EditorStage::Walls::Walls(Workbench& bench) {
-  for (const Box& box : wallBoxes)
-    bench.scope.physics.addBody(bench.worldGroup.add<Rect>({.box = box, .fill = wallColor}), wallBody);
-}
-
 EditorStage::EditorStage(Workbench& bench, Group& backgroundGroup)
     : bench_(bench),
       background_(bench, backgroundGroup, defaultLayout.background),
       pitcher_(bench, defaultLayout.pitcher),
       blast_(bench.scope, bench.worldGroup, blastRules),
-      walls_(bench),
-      blocks_(buildBlocks(bench)),
+      blocks_(buildRoom(bench)),
       editorBatter_(bench, defaultLayout.batter),
       editorCatcher_(bench, defaultLayout.catcher) {
   placeCamera(defaultLayout.camera);

@@ -26,10 +26,6 @@ class EditorStage {
   const EditorCatcher& catcher() const { return editorCatcher_; }
 
  private:
-  struct Walls {
-    explicit Walls(Workbench& bench);
-  };
-
   void placeCamera(const CameraLayout& camera);
 
   // Back to front.
@@ -37,8 +33,7 @@ class EditorStage {
   Background background_;
   EditorPitcher pitcher_;
   Blast blast_;
-  Walls walls_;
-  std::deque<EditableBlock> blocks_;
+  std::deque<EditableBlock> blocks_;  // in front of the walls, which need no keeping
   EditorBatter editorBatter_;
   EditorCatcher editorCatcher_;
 };
