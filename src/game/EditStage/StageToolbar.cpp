@@ -35,7 +35,8 @@ StageToolbar::StageToolbar(Workbench& bench, EditorStage& stage, Camera& camera,
 
 void StageToolbar::showLock() {
   const bool locked = bench_.LockFlag;
-  if (locked == LockOffBtn_.isVisible()) return;
+  if (locked == showsLocked_) return;
+  showsLocked_ = locked;
   LockOffBtn_.setVisible(locked);
   unlockedButtons_.setVisible(!locked);
   slotTitle_.moveBy(locked ? titleStep : -titleStep);

@@ -24,6 +24,7 @@ class StageToolbar {
   Node& slotTitle_;
   Group& unlockedButtons_;
   PushButton& LockOffBtn_;
+  bool showsLocked_ = false;  // the buttons and the title are built for an unlocked stage
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@ constexpr float slidersLeft = 350;
 
 Background::Background(Workbench& bench, Group& backgroundGroup, const Gradient& colors)
     : bench_(bench),
+      colors_(colors),
       colorBG_(backgroundGroup.add<Rect>({.box = {-100, -100, 700, 500}, .fill = colors})),
       bgColorPanel_(bench.panels.add()) {}
 

@@ -10,8 +10,11 @@ class Background {
  public:
   Background(Workbench& bench, Group& backgroundGroup, const Gradient& colors);
 
-  Gradient layout() const { return {.from = colorBG_.fill().top, .to = colorBG_.fill().bottom}; }
-  void apply(const Gradient& colors) { colorBG_.setFill(colors); }
+  Gradient layout() const { return colors_; }
+  void apply(const Gradient& colors) {
+    colors_ = colors;
+    colorBG_.setFill(colors);
+  }
 
   void togglePanel();
 
@@ -19,6 +22,7 @@ class Background {
   void addSliders(Group& set, float top, Color Gradient::*end);
 
   Workbench& bench_;
+  Gradient colors_;
   Rect& colorBG_;
   EditPanel& bgColorPanel_;
 };

@@ -31,14 +31,15 @@ BlockLayout EditableBlock::layout() const {
           .size = rect_.size(),
           .rotation = rect_.rotation(),
           .type = rect_.body()->type(),
-          .color = rect_.fill().top};
+          .color = color_};
 }
 
 void EditableBlock::apply(const BlockLayout& layout) {
   rect_.setPosition(layout.at);
   rect_.setSize(layout.size);
   rect_.setRotation(layout.rotation);
-  rect_.setFill(layout.color);
+  color_ = layout.color;
+  rect_.setFill(color_);
   bench().scope.physics.addBody(rect_, {.type = layout.type, .material = blockMaterial});
 }
 
@@ -55,9 +56,8 @@ void EditableBlock::buildToolbar(ObjectToolbar toolbar) {
 void EditableBlock::toggleSliders() {
   bench().sliders.toggle(ColorSliders::Owner::block, panel(), [this](Group& set) {
     ColorSliders::addThree(set, slidersTopLeft, [this](ColorSliders::Channel channel, float level) {
-      Color color = rect_.fill().top;
-      color.*channel = level;
-      rect_.setFill(color);
+      color_.*channel = level;
+      rect_.setFill(color_);
     });
   });
 }

@@ -26,6 +26,7 @@ class EditableBlock : public EditableObject {
 
   std::string_view name_;
   Rect& rect_;
+  Color color_{};
 };
 
 }  // namespace game
