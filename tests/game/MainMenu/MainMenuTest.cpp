@@ -69,6 +69,25 @@ TEST(MainMenu, TheButtonsAndTheCatcherLeadToTheSideScenes) {
   }
 }
 
+TEST(MainMenu, ScoresAndInstructionsHearOnlyTheirFirstRelease) {
+  namespace SceneName = game::SceneName;
+  for (const auto& [label, scene] :
+       {std::pair{"Scores", SceneName::highScore}, {"Instructions", SceneName::manual}}) {
+    SCOPED_TRACE(label);
+    TestGame game;
+    game.wait(3s);
+    game.takeSounds();
+    const Vec2 button = game.find(label).box.centre();
+    for (int release = 0; release < 2; ++release) {
+      game.down(button);
+      game.up(button);
+    }
+    EXPECT_THAT(game.takeSounds(), ElementsAre("click.wav"));
+    game.frames(2);
+    EXPECT_EQ(game.scene(), scene);
+  }
+}
+
 TEST(FirstRun, WritesTheFirstSettingsAndShowsItsHintForOneVisit) {
   TestGame game;
   EXPECT_THAT(game.takeConsole(), HasSubstr("myTable == nil ( first Play )\nen\n"));
