@@ -24,7 +24,7 @@ void addUrawaza(Scope& scope, const Context& context, Node& logo) {
   urawaza.onTouch([](const Touch&) { return Reply::take; });
   urawaza.onTap([&scope, &logo, settings](const Tap& tap) mutable {
     if (tap.count != 2) return false;
-    logoSquash(scope, logo, "resize.wav");
+    answerTrick(scope, logo, "resize.wav");
     scope.sounds.play("coin.wav");
     unlockAllBalls(settings);
     return true;

@@ -145,7 +145,7 @@ void doubleTapTheBatter(TestGame& game) {
   game.tap(batter);
 }
 
-TEST(BatterTrick, StepsThroughGravityAndDrawModesAndComesRound) {
+TEST(BatterTrick, StepsThroughGravityAndDrawModesAndPulsesFromTheFrameAfterTheTap) {
   struct Step {
     int gravity0;
     DrawMode drawMode;
@@ -164,7 +164,8 @@ TEST(BatterTrick, StepsThroughGravityAndDrawModesAndComesRound) {
                            {1, DrawMode::normal, "hulk.wav"}}) {
     SCOPED_TRACE(step.sound);
     doubleTapTheBatter(game);
-    game.frames(10);
+    EXPECT_FLOAT_EQ(game.find("logo.png").box.width, 500);
+    game.frames(11);
     game.takeCalls();
     game.frames(1);
     EXPECT_THAT(game.takeSounds(), ElementsAre(step.sound));

@@ -40,6 +40,9 @@ TEST(Urawaza, OnlyADoubleTapOnTheCornerUnlocksEveryBall) {
     EXPECT_EQ(game.storedSettings().lazerBallUnlock, false);
 
     game.tap({30, 60});
+    EXPECT_FLOAT_EQ(game.find("logo.png").box.width, 500);  // the pulse starts a frame after the tap
+    game.frames(1);
+    EXPECT_GT(game.find("logo.png").box.width, 500);
     game.wait(250ms);
     EXPECT_THAT(game.takeSounds(), ElementsAre("coin.wav", "resize.wav"));
     const game::SettingsRecord stored = game.storedSettings();
