@@ -20,9 +20,8 @@ platform::Post postAbout(Score total, const Context& context) {
           .urls = {std::string(context.build.siblingStoreUrl), std::string(context.build.makerStoreUrl)}};
 }
 
-// In front of the board, whose frame reaches under the upper button and would take its touches.
-void addEdgeButton(Scope& scope, std::string_view file, float y, Action action) {
-  scope.view.add<PushButton>(
+void addEdgeButton(Group& group, Scope& scope, std::string_view file, float y, Action action) {
+  group.add<PushButton>(
       {.file = file, .size = {40, 40}, .pressedSize = {40, 30}, .at = {455, y}, .alpha = 0.9f},
       [&scope, action = std::move(action)] {
         scope.sounds.play("click.wav");
@@ -45,9 +44,11 @@ HighScore::HighScore(Scope& scope, const Context& context) {
   board.onTouch([](const Touch& touch) { return touch.began() ? Reply::keepUntilDragged : Reply::pass; });
   sideScene::dimUnder(scope, logo, board);
 
-  addEdgeButton(scope, "twitter.png", 240,
+  // The share button lies in front of the board, whose frame reaches over its upper half and would
+  // take the touches there. The leaderboard button lies clear of the frame, in the scene's layer.
+  addEdgeButton(scope.view, scope, "twitter.png", 240,
                 [&context, rankingTotal] { context.services.share.show(postAbout(rankingTotal, context)); });
-  addEdgeButton(scope, "gameCenter.png", 290,
+  addEdgeButton(layer, scope, "gameCenter.png", 290,
                 [&context, rankingTotal] { submitRanking(context.services.leaderboard, rankingTotal); });
 }
 
