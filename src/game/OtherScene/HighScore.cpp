@@ -36,10 +36,11 @@ HighScore::HighScore(Scope& scope, const Context& context) {
   Image& logo = sideScene::addWall(layer, 50);
   sideScene::addBackButton(layer, scope, context);
 
-  const Score rankingTotal = context.scoreFiles.rankingTotal();
+  const RankedBests bests = context.scoreFiles.rankedBests();
+  const Score rankingTotal = totalOf(bests);
   auto& scrollView = scope.view.add<ScrollView>({.frame = frame, .scrollsAcross = true, .scrollsDown = true});
   Group& board = scrollView.content();
-  addScoreTable(board, context.scoreFiles, rankingTotal);
+  addScoreTable(board, bests, rankingTotal, context.scoreFiles);
   // The table hangs far out of the frame, and its foot is just where a player grabs it to see more.
   board.onTouch([](const Touch& touch) { return touch.began() ? Reply::keepUntilDragged : Reply::pass; });
   sideScene::dimUnder(scope, logo, board);
