@@ -1,7 +1,7 @@
 #include "game/MainMenu/HiddenTricks.h"
 
 #include "game/mechanics/logoSquash.h"
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 
 namespace game {
 namespace {

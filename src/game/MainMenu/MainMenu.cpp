@@ -6,7 +6,7 @@
 #include "game/MainMenu/Intro.h"
 #include "game/MainMenu/StagePageStrip.h"
 #include "game/mechanics/Banners.h"
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 
 namespace game {
 namespace {

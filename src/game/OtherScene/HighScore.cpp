@@ -2,7 +2,10 @@
 
 #include "engine/widgets/ScrollView.h"
 #include "game/OtherScene/scoreTable.h"
-#include "game/mechanics/sideScene.h"
+#include "game/mechanics/sideScene/backButton.h"
+#include "game/mechanics/sideScene/dimming.h"
+#include "game/mechanics/sideScene/opening.h"
+#include "game/mechanics/sideScene/wall.h"
 #include "game/shell/Ranking.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "game/mechanics/sideScene.h"
+#include "game/mechanics/sideScene/fittedLine.h"
 #include "game/shell/SharedState.h"
 
 namespace game {
