@@ -58,7 +58,7 @@ void Input::send(Touch::Phase phase, int finger, Vec2 position) {
   dispatch(state, touch);
   if (!touch.isOver()) return;
 
-  const bool tapped = touch.ended() && !state.dragged && !state.keeper && !state.inOverlay;
+  const bool tapped = touch.ended() && !state.dragged && (!state.keeper || state.letsTap) && !state.inOverlay;
   fingers_.erase(known);
   if (tapped) {
     tap(position);
@@ -111,9 +111,10 @@ bool Input::offerUnder(const Group& layer, Finger& finger, const Touch& touch) {
 
 bool Input::offer(Node& node, Finger& finger, const Touch& touch) {
   const Reply reply = node.touch_(touch);
-  if (reply == Reply::keep || reply == Reply::keepUntilDragged) {
+  if (reply == Reply::keep || reply == Reply::keepUntilDragged || reply == Reply::keepLettingTap) {
     finger.keeper = Ref<Node>(node);
     finger.yields = reply == Reply::keepUntilDragged;
+    finger.letsTap = reply == Reply::keepLettingTap;
   }
   return reply != Reply::pass;
 }

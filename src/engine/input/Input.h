@@ -40,6 +40,7 @@ class Input {
     bool dragged = false;
     std::optional<Ref<Node>> keeper{};  // a keeper that has been removed swallows the rest
     bool yields = false;
+    bool letsTap = false;
     bool inOverlay = false;
   };
   struct LastTap {

@@ -31,6 +31,7 @@ enum class Reply {
   take,              // this event stops here
   keep,              // so does the rest of this touch, wherever it goes, and it makes no tap
   keepUntilDragged,  // the same, but a scrolling group around the object takes a drag over
+  keepLettingTap,    // as keep, but a touch that never drags still taps whatever lies under it
 };
 
 struct Tap {

@@ -44,8 +44,6 @@ HighScore::HighScore(Scope& scope, const Context& context) {
   auto& scrollView = scope.view.add<ScrollView>({.frame = frame, .scrollsAcross = true, .scrollsDown = true});
   Group& board = scrollView.content();
   addScoreTable(board, bests, rankingTotal, context.scoreFiles);
-  // The table hangs far out of the frame, and its foot is just where a player grabs it to see more.
-  board.onTouch([](const Touch& touch) { return touch.began() ? Reply::keepUntilDragged : Reply::pass; });
   sideScene::dimUnder(scope, logo, board);
 
   // The share button lies in front of the board, whose frame reaches over its upper half and would

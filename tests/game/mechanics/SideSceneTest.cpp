@@ -52,5 +52,18 @@ TEST(Urawaza, OnlyADoubleTapOnTheCornerUnlocksEveryBall) {
   }
 }
 
+// There the frame of the rules reaches under the corner.
+TEST(Urawaza, OnTheInstructionsEmptyPageTheCornerStillTakesItsDoubleTap) {
+  TestGame game;
+  game.changeSettings([](game::SettingsRecord& settings) { settings.lazerBallUnlock = false; });
+  game.enter(loadManual);
+  game.wait(1500ms);
+  game.drag({240, 160}, {180, 160}, 1);
+  game.wait(200ms);
+  EXPECT_FALSE(game.sees("instruction manual"));
+  for (int tap = 0; tap < 2; ++tap) game.tap({30, 65});
+  EXPECT_EQ(game.storedSettings().lazerBallUnlock, true);
+}
+
 }  // namespace
 }  // namespace test
