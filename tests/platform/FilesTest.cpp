@@ -40,7 +40,9 @@ std::vector<Sync> takeSyncs() {
 }  // namespace platform
 
 // Stands in for the C library's, to watch what the program syncs, and then syncs as that would.
-extern "C" int fsync(int descriptor) {
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the parameter keeps the name that the C library gives it
+extern "C" int fsync(int __fd) {
+  const int descriptor = __fd;
   namespace fs = std::filesystem;
   std::error_code ignored;
   platform::Sync sync{.path = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), ignored)};
