@@ -11,5 +11,8 @@ set(KRUMHOLT_FACEBOOK_URL "" CACHE STRING "Page behind the dock's Facebook butto
 set(KRUMHOLT_ZANDRIQUE_URL "" CACHE STRING "Page behind the dock's zandrique button")
 set(KRUMHOLT_TARVO_URL "" CACHE STRING "Page behind the dock's Tarvo button")
 set(KRUMHOLT_QUILLFEN_URL "" CACHE STRING "Page behind the dock's Quillfen button")
+# The one that is not empty: the desktop's menu knows the game by it. Its domain is one kept for
+# examples, since the game has none of its own.
+set(KRUMHOLT_APP_ID "org.example.krumholt" CACHE STRING "Reverse-domain name of the installed desktop entry")
 
 configure_file(cmake/ThisBuild.h.in generated/game/ThisBuild.h @ONLY)

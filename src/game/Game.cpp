@@ -8,6 +8,8 @@
 #include "game/OtherScene/Manual.h"
 #include "game/OtherScene/Setting.h"
 #include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/sceneNames.h"
+#include "game/shell/LoadModule/transitNames.h"
 #include "game/shell/Ranking.h"
 
 namespace game {

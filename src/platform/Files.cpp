@@ -24,6 +24,17 @@ std::error_code writeAndSync(int file, std::string_view content) {
   return ::fsync(file) == 0 ? std::error_code() : lastError();
 }
 
+// A rename changes the folder, not the file, and a power cut can undo it until the folder is synced.
+// A file system that cannot sync a folder at all says EINVAL; the new file is in place even so.
+std::error_code syncFolder(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return lastError();
+  std::error_code error;
+  if (::fsync(descriptor) != 0 && errno != EINVAL) error = lastError();
+  ::close(descriptor);
+  return error;
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const fs::path& path) {
@@ -49,8 +60,11 @@ std::error_code replaceFile(const fs::path& path, std::string_view content) {
   error = writeAndSync(file, content);
   if (::close(file) != 0 && !error) error = lastError();
   if (!error) fs::rename(draft, path, error);
-  if (error) ::unlink(draft.c_str());
-  return error;
+  if (error) {
+    ::unlink(draft.c_str());
+    return error;
+  }
+  return syncFolder(path.parent_path());
 }
 
 fs::path Files::pathOf(Directory directory, std::string_view name) const {

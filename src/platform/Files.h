@@ -29,7 +29,8 @@ class Files {
   // True only if nothing at all has that name: a file that cannot be read is not absent.
   bool isAbsent(Directory directory, std::string_view name) const;
   std::optional<std::string> read(Directory directory, std::string_view name) const;
-  // A failure leaves the old content whole and gives a console line.
+  // A failure gives a console line. It leaves the old content whole, unless only the last step
+  // failed: then the new content is in place but may not outlast a power cut.
   bool write(Directory directory, std::string_view name, std::string_view content);
   std::error_code remove(Directory directory, std::string_view name);
 
@@ -41,7 +42,8 @@ class Files {
 // Nothing for what is not a readable plain file, or is far larger than any that the game writes.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
-// Whenever this is interrupted or fails, the file holds either its old content or the new.
+// Whenever this is interrupted or fails, the file holds either its old content or the new. Once it
+// has succeeded, the new content outlasts a power cut: the file and then its folder are synced.
 std::error_code replaceFile(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace platform

@@ -1,14 +1,61 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <mutex>
 #include <sstream>
 
 #include "engine/core/Random.h"
 #include "harness/TemporaryDirectory.h"
 #include "platform/Files.h"
+
+namespace platform {
+namespace {
+
+// What a sync found: the path that the descriptor stands for, and, for a folder, what was in it.
+struct Sync {
+  std::filesystem::path path{};
+  std::vector<std::string> names{};
+};
+
+struct SyncLog {
+  std::mutex lock;
+  std::vector<Sync> syncs;
+};
+
+SyncLog& syncLog() {
+  static SyncLog log;
+  return log;
+}
+
+std::vector<Sync> takeSyncs() {
+  const std::scoped_lock held(syncLog().lock);
+  return std::exchange(syncLog().syncs, {});
+}
+
+}  // namespace
+}  // namespace platform
+
+// Stands in for the C library's, to watch what the program syncs, and then syncs as that would.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the parameter keeps the name that the C library gives it
+extern "C" int fsync(int __fd) {
+  const int descriptor = __fd;
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  platform::Sync sync{.path = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), ignored)};
+  if (fs::is_directory(sync.path, ignored)) {
+    for (const auto& entry : fs::directory_iterator(sync.path, ignored))
+      sync.names.push_back(entry.path().filename().string());
+  }
+  {
+    const std::scoped_lock held(platform::syncLog().lock);
+    platform::syncLog().syncs.push_back(std::move(sync));
+  }
+  return static_cast<int>(::syscall(SYS_fsync, descriptor));
+}
 
 namespace platform {
 namespace {
@@ -50,6 +97,21 @@ TEST(Files, AFailedWriteSaysSoAndLeavesTheOldContentAlone) {
   EXPECT_EQ(files.read(Directory::documents, "best"), "old");
   EXPECT_THAT(lines.str(), testing::HasSubstr("could not write best"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
+}
+
+TEST(Files, AReplacedFileIsSyncedAndThenSoIsItsFolderWithTheFileRenamedInIt) {
+  const harness::TemporaryDirectory home;
+  const std::filesystem::path folder = std::filesystem::canonical(home.path());
+  ASSERT_FALSE(replaceFile(folder / "Stage01.data", "0"));
+  takeSyncs();
+
+  ASSERT_FALSE(replaceFile(folder / "Stage01.data", "1500"));
+  const std::vector<Sync> syncs = takeSyncs();
+  ASSERT_EQ(syncs.size(), 2);
+  EXPECT_EQ(syncs[0].path, folder / ".Stage01.data.new");
+  EXPECT_EQ(syncs[1].path, folder);
+  EXPECT_THAT(syncs[1].names, testing::ElementsAre("Stage01.data"));
+  EXPECT_EQ(readFile(folder / "Stage01.data"), "1500");
 }
 
 // --gtest_repeat=20 makes it a thousand kills.

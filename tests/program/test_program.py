@@ -124,6 +124,35 @@ class Installed(ProgramTest):
         self.program.symlink_to(prefix / "bin/krumholt")
         self.open_desktop()
 
+    def test_the_desktop_menu_finds_its_entry_its_icons_and_its_description(self):
+        prefix = self.home / "moved"
+        [entry] = (prefix / "share/applications").glob("*.desktop")
+        identifier = entry.stem
+        metainfo = prefix / f"share/metainfo/{identifier}.metainfo.xml"
+        self.assertEqual(validate("desktop-file-validate", entry), "")
+        for check, target in [("validate", metainfo), ("validate-tree", prefix)]:
+            with self.subTest(check):
+                report = validate("appstreamcli", check, "--pedantic", "--no-net", target)
+                self.assertNotRegex(report, r"(?m)^[EWIP]: ", report)
+
+        fields = dict(line.split("=", 1) for line in entry.read_text().splitlines() if "=" in line)
+        self.assertTrue((prefix / "bin" / fields["Exec"]).is_file())
+        self.assertEqual(fields["Icon"], identifier)
+        self.assertEqual(fields["Terminal"], "false")
+        self.assertIn("Game", fields["Categories"].split(";"))
+        for key in ["Name[ja]", "Comment[ja]"]:
+            self.assertRegex(fields[key], "[ぁ-ヿ]", key)
+        launchable = f"<launchable type=\"desktop-id\">{identifier}.desktop</launchable>"
+        self.assertIn(launchable, metainfo.read_text())
+
+        icons = prefix / "share/icons/hicolor"
+        for size in [16, 24, 32, 48, 64, 128, 256]:
+            with self.subTest(size=size):
+                header = (icons / f"{size}x{size}/apps/{identifier}.png").read_bytes()[:24]
+                self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
+                self.assertEqual((int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")), (size, size))
+        self.assertIn("<svg ", (icons / f"scalable/apps/{identifier}.svg").read_text())
+
     def test_it_finds_its_own_resources_and_names_those_that_are_missing(self):
         self.start_to_title_menu().close()
         self.expect_exit(0)
@@ -136,6 +165,15 @@ class Installed(ProgramTest):
         shutil.rmtree(self.resources)
         self.start()
         self.expect_failure("moved/share/krumholt")
+
+
+def validate(*command):
+    """What a validator says, which fails the test if it finds a fault."""
+    done = subprocess.run(command, capture_output=True, text=True)
+    report = done.stdout + done.stderr
+    if done.returncode != 0:
+        raise AssertionError(report)
+    return report
 
 
 if __name__ == "__main__":

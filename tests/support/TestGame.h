@@ -3,7 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/sceneNames.h"
+#include "game/shell/LoadModule/transitNames.h"
 #include "game/shell/Settings.h"
 #include "harness/HeadlessGame.h"
 #include "harness/Sights.h"

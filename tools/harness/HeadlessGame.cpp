@@ -1,7 +1,7 @@
 #include "harness/HeadlessGame.h"
 
 #include "engine/render/OffscreenCanvas.h"
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 
 namespace harness {
 

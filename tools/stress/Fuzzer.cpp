@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 #include "game/shell/Settings.h"
 #include "harness/HeadlessGame.h"
 #include "harness/Sights.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <map>
 
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 #include "game/shell/Settings.h"
 #include "harness/Script.h"
 #include "harness/Sights.h"

@@ -46,7 +46,7 @@ Reply ScrollView::follow(const Touch& touch) {
   if (touch.began()) {
     if (!touch.handedOver && !frame_.boundsInView().contains(touch.position)) return Reply::pass;
     if (!drag_) drag_ = {.finger = touch.finger, .last = touch.position};
-    return Reply::keep;
+    return Reply::keepAndTap;  // it scrolls, and has no use for a touch that stays put
   }
   if (!drag_ || drag_->finger != touch.finger) return Reply::pass;
 

@@ -1,7 +1,9 @@
 // A frame whose content follows a dragging finger, and that reports which way each drag went.
 //
-// It does not clip. The controls in it take touches wherever they lie; other touches count only
-// inside the frame. A drag that starts on one of its buttons becomes a swipe and presses nothing.
+// It does not clip, and it scrolls as far as its content really reaches. Its controls take touches
+// wherever they lie; it takes others only inside its frame, and of those, one that never drags is
+// still a tap for whatever lies under it. A drag that starts on one of its buttons becomes a swipe and
+// presses nothing; a slider keeps its own drag.
 #pragma once
 
 #include <optional>

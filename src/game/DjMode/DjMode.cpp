@@ -1,6 +1,9 @@
 #include "game/DjMode/DjMode.h"
 
-#include "game/mechanics/sideScene.h"
+#include "game/mechanics/sideScene/backButton.h"
+#include "game/mechanics/sideScene/logo.h"
+#include "game/mechanics/sideScene/opening.h"
+#include "game/mechanics/sideScene/slides.h"
 #include "game/mechanics/urawaza.h"
 
 namespace game {

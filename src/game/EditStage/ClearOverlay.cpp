@@ -2,7 +2,7 @@
 
 #include "game/mechanics/Banners.h"
 #include "game/mechanics/Shade.h"
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 
 namespace game {
 namespace {

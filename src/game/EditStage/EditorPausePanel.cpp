@@ -3,7 +3,7 @@
 #include "game/mechanics/Banners.h"
 #include "game/mechanics/MutePair.h"
 #include "game/mechanics/Shade.h"
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 
 namespace game {
 namespace {

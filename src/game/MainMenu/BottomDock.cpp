@@ -1,7 +1,7 @@
 #include "game/MainMenu/BottomDock.h"
 
 #include "game/mechanics/MutePair.h"
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 #include "game/shell/Ranking.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/MainMenu/HiddenTricks.h"
 
 #include "game/mechanics/logoSquash.h"
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 
 namespace game {
 namespace {
@@ -45,7 +45,7 @@ void hideBatterTrick(Scope& scope, Node& batter, Node& logo, SharedState& shared
     gravityTrickState = (gravityTrickState + 1) % batterTrick.size();
     scope.setDrawMode(step.drawMode);
     shared.gravity0 = step.gravity0;
-    logoSquash(scope, logo, step.sound, step.pulse);
+    answerTrick(scope, logo, step.sound, step.pulse);
   });
 }
 

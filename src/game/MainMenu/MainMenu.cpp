@@ -6,7 +6,7 @@
 #include "game/MainMenu/Intro.h"
 #include "game/MainMenu/StagePageStrip.h"
 #include "game/mechanics/Banners.h"
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 
 namespace game {
 namespace {
@@ -50,8 +50,12 @@ Action MainMenu::opening(const StripLayout& layout) {
   };
 }
 
+// Once pressed, the button stays inactive for the rest of the visit: a second release before the
+// scene changes is not heard.
 Action MainMenu::leadingTo(std::string_view transitScene) {
-  return [this, transitScene] {
+  return [this, transitScene, isActive = true]() mutable {
+    if (!isActive) return;
+    isActive = false;
     scope_.sounds.play("click.wav");
     context_.scenes.change(transitScene);
   };

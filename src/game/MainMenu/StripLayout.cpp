@@ -1,7 +1,7 @@
 #include "game/MainMenu/StripLayout.h"
 
 #include "game/MainMenu/MainButtons.h"
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/audio/Sounds.h"
 #include "game/shell/Context.h"
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 
 namespace game {
 

@@ -2,7 +2,10 @@
 
 #include "engine/widgets/ScrollView.h"
 #include "game/OtherScene/scoreTable.h"
-#include "game/mechanics/sideScene.h"
+#include "game/mechanics/sideScene/backButton.h"
+#include "game/mechanics/sideScene/dimming.h"
+#include "game/mechanics/sideScene/opening.h"
+#include "game/mechanics/sideScene/wall.h"
 #include "game/shell/Ranking.h"
 
 namespace game {
@@ -20,9 +23,8 @@ platform::Post postAbout(Score total, const Context& context) {
           .urls = {std::string(context.build.siblingStoreUrl), std::string(context.build.makerStoreUrl)}};
 }
 
-// In front of the board, whose frame reaches under the upper button and would take its touches.
-void addEdgeButton(Scope& scope, std::string_view file, float y, Action action) {
-  scope.view.add<PushButton>(
+void addEdgeButton(Group& group, Scope& scope, std::string_view file, float y, Action action) {
+  group.add<PushButton>(
       {.file = file, .size = {40, 40}, .pressedSize = {40, 30}, .at = {455, y}, .alpha = 0.9f},
       [&scope, action = std::move(action)] {
         scope.sounds.play("click.wav");
@@ -37,17 +39,18 @@ HighScore::HighScore(Scope& scope, const Context& context) {
   Image& logo = sideScene::addWall(layer, 50);
   sideScene::addBackButton(layer, scope, context);
 
-  const Score rankingTotal = context.scoreFiles.rankingTotal();
+  const RankedBests bests = context.scoreFiles.rankedBests();
+  const Score rankingTotal = totalOf(bests);
   auto& scrollView = scope.view.add<ScrollView>({.frame = frame, .scrollsAcross = true, .scrollsDown = true});
   Group& board = scrollView.content();
-  addScoreTable(board, context.scoreFiles, rankingTotal);
-  // The table hangs far out of the frame, and its foot is just where a player grabs it to see more.
-  board.onTouch([](const Touch& touch) { return touch.began() ? Reply::keepUntilDragged : Reply::pass; });
+  addScoreTable(board, bests, rankingTotal, context.scoreFiles);
   sideScene::dimUnder(scope, logo, board);
 
-  addEdgeButton(scope, "twitter.png", 240,
+  // The share button lies in front of the board, whose frame reaches over its upper half and would
+  // take the touches there. The leaderboard button lies clear of the frame, in the scene's layer.
+  addEdgeButton(scope.view, scope, "twitter.png", 240,
                 [&context, rankingTotal] { context.services.share.show(postAbout(rankingTotal, context)); });
-  addEdgeButton(scope, "gameCenter.png", 290,
+  addEdgeButton(layer, scope, "gameCenter.png", 290,
                 [&context, rankingTotal] { submitRanking(context.services.leaderboard, rankingTotal); });
 }
 

@@ -1,9 +1,12 @@
 #include "game/OtherScene/Manual.h"
 
 #include "game/OtherScene/rulesPage.h"
-#include "game/mechanics/sideScene.h"
+#include "game/mechanics/sideScene/backButton.h"
+#include "game/mechanics/sideScene/opening.h"
+#include "game/mechanics/sideScene/slides.h"
+#include "game/mechanics/sideScene/wall.h"
 #include "game/mechanics/urawaza.h"
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,10 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/OtherScene/resetGameData.h"
 #include "game/OtherScene/settingRows.h"
-#include "game/mechanics/sideScene.h"
+#include "game/mechanics/sideScene/backButton.h"
+#include "game/mechanics/sideScene/dimming.h"
+#include "game/mechanics/sideScene/logo.h"
+#include "game/mechanics/sideScene/opening.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/OtherScene/resetGameData.h"
 
 #include "engine/widgets/ProgressBar.h"
-#include "game/shell/LoadModule/TransitScene.h"
+#include "game/shell/LoadModule/transitNames.h"
 #include "game/shell/Settings.h"
 
 namespace game {

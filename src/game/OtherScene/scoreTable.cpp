@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "game/mechanics/sideScene.h"
+#include "game/mechanics/sideScene/fittedLine.h"
 #include "game/shell/SharedState.h"
 
 namespace game {
@@ -56,10 +56,10 @@ void addScoreLine(Group& board, std::string_view kind, int number, Score best, c
                      roomIn(column));
 }
 
-void addStageLines(Group& board, ScoreFiles& scoreFiles) {
+void addStageLines(Group& board, const RankedBests& bests) {
   for (int stage = 1; stage <= lastRankedStage; ++stage) {
     const auto [row, column] = std::div(stage - 1, static_cast<int>(stageColumns.size()));
-    addScoreLine(board, "Stage", stage, scoreFiles.bestScore(stage), stageColumns.at(column),
+    addScoreLine(board, "Stage", stage, bests.at(stage - 1), stageColumns.at(column),
                  firstStageTop + lineSpacing * static_cast<float>(row));
   }
 }
@@ -73,10 +73,10 @@ void addTrainingLines(Group& board, ScoreFiles& scoreFiles) {
 
 }  // namespace
 
-void addScoreTable(Group& board, ScoreFiles& scoreFiles, Score rankingTotal) {
+void addScoreTable(Group& board, const RankedBests& bests, Score rankingTotal, ScoreFiles& scoreFiles) {
   addFrame(board);
   board.add<Text>({.text = "High Scores", .size = headingSize, .at = {250, 38}, .fill = headingFill});
-  addStageLines(board, scoreFiles);
+  addStageLines(board, bests);
   sideScene::addLine(board,
                      {.text = fmt::format("Total score of all stage : {}", rankingTotal),
                       .size = headingSize,

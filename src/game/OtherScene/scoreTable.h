@@ -7,6 +7,7 @@
 
 namespace game {
 
-void addScoreTable(Group& board, ScoreFiles& scoreFiles, Score rankingTotal);
+// The ranked stages' lines show `bests`, read once for them and for the total alike.
+void addScoreTable(Group& board, const RankedBests& bests, Score rankingTotal, ScoreFiles& scoreFiles);
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/widgets/SegmentedControl.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Switch.h"
-#include "game/mechanics/sideScene.h"
+#include "game/mechanics/sideScene/fittedLine.h"
 
 namespace game {
 namespace {

@@ -23,4 +23,9 @@ void logoSquash(Scope& scope, Node& logo, std::string_view sound, Squash form) {
                       {{.scale = 1}, 500ms, Ease::outExpo}});
 }
 
+void answerTrick(Scope& scope, Node& logo, std::string_view sound, Squash form) {
+  scope.tweens.to(logo, {}, 0ms, Ease::linear,
+                  [&scope, &logo, sound, form] { logoSquash(scope, logo, sound, form); });
+}
+
 }  // namespace game

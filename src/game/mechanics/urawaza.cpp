@@ -20,11 +20,9 @@ void addUrawaza(Scope& scope, const Context& context, Node& logo) {
   settings.loadSettings(context.console);
 
   Rect& urawaza = scope.view.add<Rect>({.box = corner, .fill = transparent});
-  // A scroll view behind the corner would keep the touch, and no tap would come of it.
-  urawaza.onTouch([](const Touch&) { return Reply::take; });
   urawaza.onTap([&scope, &logo, settings](const Tap& tap) mutable {
     if (tap.count != 2) return false;
-    logoSquash(scope, logo, "resize.wav");
+    answerTrick(scope, logo, "resize.wav");
     scope.sounds.play("coin.wav");
     unlockAllBalls(settings);
     return true;

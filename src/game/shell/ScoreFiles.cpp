@@ -39,12 +39,16 @@ Score ScoreFiles::bestScore(int stage) {
   return error == std::errc() && stop == end ? std::max<Score>(score, 0) : 0;
 }
 
-Score ScoreFiles::rankingTotal() {
+Score totalOf(std::span<const Score> bests) {
   Score total = 0;
-  for (int stage = 1; stage <= lastRankedStage; ++stage) {
-    total += std::min(bestScore(stage), std::numeric_limits<Score>::max() - total);
-  }
+  for (const Score best : bests) total += std::min(best, std::numeric_limits<Score>::max() - total);
   return total;
+}
+
+RankedBests ScoreFiles::rankedBests() {
+  RankedBests bests{};
+  for (int stage = 1; stage <= lastRankedStage; ++stage) bests.at(stage - 1) = bestScore(stage);
+  return bests;
 }
 
 }  // namespace game

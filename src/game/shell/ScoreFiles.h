@@ -1,7 +1,9 @@
 // Each stage keeps its best total as decimal text in a file of its own.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,11 @@ using Score = std::int64_t;
 
 // Only stages 1 to 32 count for the ranking, show on the score board and are wiped by the reset.
 inline constexpr int lastRankedStage = 32;
+// The best scores of stages 1 to 32, in order.
+using RankedBests = std::array<Score, lastRankedStage>;
+
+// Their sum, which stops at the largest score rather than overflow.
+Score totalOf(std::span<const Score> bests);
 
 // 7 gives "07"; a longer number stays as it is.
 std::string twoDigits(int number);
@@ -30,7 +37,8 @@ class ScoreFiles {
 
   // A file that does not hold a whole number from 0 up counts as 0.
   Score bestScore(int stage);
-  Score rankingTotal();
+  RankedBests rankedBests();
+  Score rankingTotal() { return totalOf(rankedBests()); }
 
  private:
   platform::Files& files_;

@@ -55,6 +55,20 @@ TEST_F(ScrollViewTest, OutsideItsFrameOnlyItsControlsTakeTouches) {
   EXPECT_EQ(presses, 1);
 }
 
+TEST_F(ScrollViewTest, ATouchInItsFrameThatNeverDragsStillTapsWhatLiesUnderIt) {
+  int taps = 0;
+  auto& mark = game.scope().view.add<Rect>({.box = {20, 30, 40, 40}, .fill = transparent});
+  mark.onTap([&taps](const Tap&) { return ++taps > 0; });
+  game.tap({40, 50});
+  EXPECT_EQ(taps, 1);
+  game.drag({40, 50}, {40, 20}, 5);
+  EXPECT_EQ(view->content().y(), -30);
+  EXPECT_EQ(taps, 1);
+  game.tap(button);
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(presses, 1);
+}
+
 TEST_F(ScrollViewTest, ADragFromAButtonScrollsAndPressesNothing) {
   game.drag(button, button - Vec2{0, 50}, 10);
   EXPECT_EQ(view->content().y(), -50);

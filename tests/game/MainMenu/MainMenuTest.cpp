@@ -69,6 +69,25 @@ TEST(MainMenu, TheButtonsAndTheCatcherLeadToTheSideScenes) {
   }
 }
 
+TEST(MainMenu, ScoresAndInstructionsHearOnlyTheirFirstRelease) {
+  namespace SceneName = game::SceneName;
+  for (const auto& [label, scene] :
+       {std::pair{"Scores", SceneName::highScore}, {"Instructions", SceneName::manual}}) {
+    SCOPED_TRACE(label);
+    TestGame game;
+    game.wait(3s);
+    game.takeSounds();
+    const Vec2 button = game.find(label).box.centre();
+    for (int release = 0; release < 2; ++release) {
+      game.down(button);
+      game.up(button);
+    }
+    EXPECT_THAT(game.takeSounds(), ElementsAre("click.wav"));
+    game.frames(2);
+    EXPECT_EQ(game.scene(), scene);
+  }
+}
+
 TEST(FirstRun, WritesTheFirstSettingsAndShowsItsHintForOneVisit) {
   TestGame game;
   EXPECT_THAT(game.takeConsole(), HasSubstr("myTable == nil ( first Play )\nen\n"));
@@ -126,7 +145,7 @@ void doubleTapTheBatter(TestGame& game) {
   game.tap(batter);
 }
 
-TEST(BatterTrick, StepsThroughGravityAndDrawModesAndComesRound) {
+TEST(BatterTrick, StepsThroughGravityAndDrawModesAndPulsesFromTheFrameAfterTheTap) {
   struct Step {
     int gravity0;
     DrawMode drawMode;
@@ -145,7 +164,8 @@ TEST(BatterTrick, StepsThroughGravityAndDrawModesAndComesRound) {
                            {1, DrawMode::normal, "hulk.wav"}}) {
     SCOPED_TRACE(step.sound);
     doubleTapTheBatter(game);
-    game.frames(10);
+    EXPECT_FLOAT_EQ(game.find("logo.png").box.width, 500);
+    game.frames(11);
     game.takeCalls();
     game.frames(1);
     EXPECT_THAT(game.takeSounds(), ElementsAre(step.sound));

@@ -39,12 +39,14 @@ TEST(HighScore, TheShareMessageFollowsTheLocaleNotTheInterface) {
   }
 }
 
-TEST(HighScore, ADragFromTheFootOfTheTableBringsTheTrainingsIntoView) {
+TEST(HighScore, ADragInsideTheFrameBringsTheTrainingsIntoViewAndOneFromTheFootBelowItDoesNot) {
   TestGame game;
   game.writeDocument("Stage3000000.data", "42");
   game.enter(loadhighScore);
   EXPECT_FALSE(game.sees("Training03 : 42"));
   game.drag({250, 300}, {200, 140}, 10);
+  EXPECT_FALSE(game.sees("Training03 : 42"));
+  game.drag({250, 230}, {200, 70}, 10);
   EXPECT_NEAR(game.find("Training03 : 42").box.left, 90, 0.01);
 }
 

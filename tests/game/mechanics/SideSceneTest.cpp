@@ -40,6 +40,9 @@ TEST(Urawaza, OnlyADoubleTapOnTheCornerUnlocksEveryBall) {
     EXPECT_EQ(game.storedSettings().lazerBallUnlock, false);
 
     game.tap({30, 60});
+    EXPECT_FLOAT_EQ(game.find("logo.png").box.width, 500);  // the pulse starts a frame after the tap
+    game.frames(1);
+    EXPECT_GT(game.find("logo.png").box.width, 500);
     game.wait(250ms);
     EXPECT_THAT(game.takeSounds(), ElementsAre("coin.wav", "resize.wav"));
     const game::SettingsRecord stored = game.storedSettings();
@@ -47,6 +50,19 @@ TEST(Urawaza, OnlyADoubleTapOnTheCornerUnlocksEveryBall) {
     EXPECT_EQ(stored.backPackUnlock, false);
     EXPECT_EQ(stored.difficulty, "EASY");
   }
+}
+
+// There the frame of the rules reaches under the corner.
+TEST(Urawaza, OnTheInstructionsEmptyPageTheCornerStillTakesItsDoubleTap) {
+  TestGame game;
+  game.changeSettings([](game::SettingsRecord& settings) { settings.lazerBallUnlock = false; });
+  game.enter(loadManual);
+  game.wait(1500ms);
+  game.drag({240, 160}, {180, 160}, 1);
+  game.wait(200ms);
+  EXPECT_FALSE(game.sees("instruction manual"));
+  for (int tap = 0; tap < 2; ++tap) game.tap({30, 65});
+  EXPECT_EQ(game.storedSettings().lazerBallUnlock, true);
 }
 
 }  // namespace
