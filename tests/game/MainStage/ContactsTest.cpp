@@ -70,17 +70,24 @@ TEST(Grenade, ExplodesAFifthOfASecondAfterItsTouchAndTheCirclesFlyForATenth) {
   EXPECT_THAT(flyingBlastCircles(player), IsEmpty());
 }
 
-TEST(Grenade, ABlastDuringAPauseStrikesOncePlayGoesOn) {
-  Player player;
-  player.play(1);
-  player.pick(BallKind::grenadeBall);
-  player.throwOnto(onFloor + Vec2{0, 1});
-  player.frames(1);
-  player.pause();
-  player.wait(1000ms);
-  EXPECT_THAT(player.balls(), IsEmpty());
-  player.resume();
-  EXPECT_EQ(flyingBlastCircles(player).size(), 8);
+// The circles fly for 100 ms of the game's clock, which runs on while physics stands still.
+TEST(Grenade, ABlastJustBeforeOrDuringAPauseIsOverBeforePlayGoesOn) {
+  for (const int framesBeforeThePause : {13, 1}) {
+    SCOPED_TRACE(framesBeforeThePause);
+    Player player;
+    player.play(1);
+    player.pick(BallKind::grenadeBall);
+    player.throwOnto(onFloor + Vec2{0, 1});
+    player.frames(framesBeforeThePause);
+    player.pause();
+    player.wait(1000ms);
+    EXPECT_THAT(player.balls(), IsEmpty());
+    EXPECT_THAT(flyingBlastCircles(player), IsEmpty());
+
+    player.resume();
+    player.frames(2);
+    EXPECT_THAT(flyingBlastCircles(player), IsEmpty());
+  }
 }
 
 TEST(Grenade, ThePelletsShareOneFuse) {
