@@ -78,7 +78,8 @@ void Throw::release(const Touch& touch) {
   // so the next touch anywhere is a throw.
   if (accepted && !ballInHand()) return;
 
-  if (ballInHand() && state_.isRunning()) state_.panEnabled = true;
+  // Whatever began the touch, and also while paused or after a clear.
+  if (ballInHand()) state_.panEnabled = true;
   dropAim();
   if (accepted) launch(touch);
 }

@@ -108,6 +108,20 @@ TEST(Throw, ACameraDragThatEndsOnThePitcherThrowsNothing) {
   EXPECT_EQ(player.ballsLeft(), 50);
 }
 
+TEST(Throw, AReleaseOnThePitcherFreesTheCameraEvenWhilePaused) {
+  Player player;
+  player.play(1);
+  player.pause();
+  const Vec2 camera = player.world().position();
+  player.drag(onSky, onSky + Vec2{-40, 0}, 2);
+  ASSERT_EQ(player.world().position(), camera);
+
+  player.tap(onPitcher);
+  EXPECT_EQ(player.ballsLeft(), 50);
+  player.drag(onSky, onSky + Vec2{-40, 0}, 2);
+  EXPECT_NE(player.world().position(), camera);
+}
+
 TEST(Throw, ASuspendInMidAimThrowsNothingAndLeavesResumeWithinReach) {
   Player player;
   player.play(1);

@@ -1,3 +1,4 @@
+// The mechanisms that the play scene and the editor share, as the editor uses them.
 #include "support/TestEditor.h"
 
 namespace test {
@@ -5,7 +6,7 @@ namespace {
 
 // The clear stops physics at once, and the grenade's fuse burns on under the overlay. Its blast is
 // long over when play goes on.
-TEST(Blast, AGrenadeThatClearsTheEditorPushesNothingWhenPlayGoesOn) {
+TEST(EditorBlast, AGrenadeThatClearsTheEditorPushesNothingWhenPlayGoesOn) {
   TestEditor game;
   game.pick(game::BallKind::grenadeBall);
   game.load({{"catcherX", 200}, {"catcherY", 230}, {"catcherB", "dynamic"}});
@@ -19,6 +20,16 @@ TEST(Blast, AGrenadeThatClearsTheEditorPushesNothingWhenPlayGoesOn) {
   game.pressCorner();
   EXPECT_TRUE(game.physicsRuns());
   EXPECT_NEAR(game.catcher().x(), x, 5);
+}
+
+TEST(EditorThrow, AReleaseOnThePitcherFreesTheCameraEvenWhilePaused) {
+  TestEditor game;
+  game.pressCorner();
+  ASSERT_FALSE(game.cameraPans());
+  game.tap(TestEditor::pitcher + Vec2{40, 17});  // on his circle, beside the panel's buttons
+  EXPECT_EQ(game.status()->ballsLeft, 100);
+  EXPECT_EQ(game.scene(), "EditStage");
+  EXPECT_TRUE(game.cameraPans());
 }
 
 }  // namespace
