@@ -131,6 +131,28 @@ TEST(Grenade, TheTrailStopsWhenTheFuseHasTakenTheLaserBall) {
   EXPECT_EQ(trailOf(player).size(), drawn);
 }
 
+TEST(Laser, TheFirstSegmentRunsFromTheSpawnPointToWhereTheBallIsAfterOneFrame) {
+  Player player;
+  player.play(1);
+  player.pick(BallKind::lazerBall);
+  player.flick({-60, -20});
+  const Vec2 spawn = player.lastBall().position();
+  player.frames(1);
+  const Vec2 afterOneFrame = player.lastBall().position();
+  ASSERT_GT(length(afterOneFrame - spawn), 1);
+  EXPECT_THAT(trailOf(player), IsEmpty());
+
+  player.frames(1);
+  std::vector<Vec2> ends;
+  for (const Sight& sight : harness::sightsOf(player.engine().display())) {
+    if (const auto* line = dynamic_cast<const Line*>(sight.node)) {
+      ends.push_back(line->position() - line->reach());
+      ends.push_back(line->position() + line->reach());
+    }
+  }
+  EXPECT_THAT(ends, testing::UnorderedElementsAre(IsNear(spawn), IsNear(afterOneFrame)));
+}
+
 TEST(Laser, LeavesItsNewestSixtySegmentsAndARedTrailWhenItIsTheLast) {
   Player player;
   player.play(1, [](SettingsRecord& settings) { settings.difficulty = "HARD"; });
