@@ -194,6 +194,19 @@ TEST(Hammer, IsRecalledAnewAfterAResultCutTheRecallShort) {
   EXPECT_EQ(player.ballsLeft(), 48);
 }
 
+TEST(Hammer, StaysWhereItCameIfTheLastProjectileWentDuringItsRecall) {
+  Player player;
+  player.play(1, [](SettingsRecord& settings) { settings.difficulty = "HARD"; });
+  while (player.ballsLeft() > 1) player.throwSlowly();
+  player.pick(BallKind::normalBall);
+  Node& hammer = player.lastBall();
+  player.flick();  // calls the hammer back, and throws the other kind at once
+  ASSERT_EQ(player.ballsLeft(), 0);
+  player.wait(500ms);
+  EXPECT_THAT(player.balls(), Contains(&hammer));
+  EXPECT_THAT(player.takeSounds(), Contains("hammer_reset.wav"));
+}
+
 TEST(Hammer, LyingOutDoesNotHoldBackAnotherKind) {
   Player player;
   player.play(1);
