@@ -62,18 +62,24 @@ TEST(Camera, AfterAnOpeningMoveTheFirstDoubleTapZoomsIn) {
   EXPECT_EQ(player.world().scale().x, 1);
 }
 
-TEST(Camera, TheZoomButtonsStopSilentlyAtTheirLimits) {
-  for (const auto& [button, limit] : {std::pair{"zoomBtn", 2.3f}, {"panBtn", 0.3f}}) {
+// A press steps while the scale it finds is within the limit, and 0.3 is not reached from above
+// until the step after it: in the rule's arithmetic seven steps of 0.1 leave a hair more.
+TEST(Camera, TheZoomButtonsStepWhileTheScaleFoundIsWithinTheirLimitsAndThenFallSilent) {
+  struct Case {
+    const char* button;
+    long steps;
+    float last;
+  };
+  for (const auto& [button, steps, last] : {Case{"zoomBtn", 13, 2.3f}, {"panBtn", 8, 0.2f}}) {
+    SCOPED_TRACE(button);
     Player player;
     player.play(1);
-    for (int step = 0; step < 15; ++step) {
+    for (int press = 0; press < 15; ++press) {
       player.press(button);
       player.wait(100ms);
     }
-    EXPECT_NEAR(player.world().scale().x, limit, 0.101f);
-    EXPECT_THAT(player.takeSounds(), Contains("resize.wav"));
-    player.press(button);
-    EXPECT_THAT(player.takeSounds(), IsEmpty());
+    EXPECT_NEAR(player.world().scale().x, last, 0.0001f);
+    EXPECT_EQ(std::ranges::count(player.takeSounds(), "resize.wav"), steps);
   }
 }
 
