@@ -132,6 +132,7 @@ TEST(Glass, APaneBearsASoftKnockAndBreaksOnceHoweverManyHardOnesComeTogether) {
   EXPECT_FALSE(shard);
 }
 
+// The stages' tables give the standing batter a horizontal scale of 0; he is drawn at 1 all the same.
 TEST(Batters, EachSwingsWithHisOwnSoundAndReturnsAThrowFasterThanItCame) {
   struct Kind {
     game::StageBuilder builder;
@@ -139,13 +140,15 @@ TEST(Batters, EachSwingsWithHisOwnSoundAndReturnsAThrowFasterThanItCame) {
     const char* waiting;
     const char* swinging;
     const char* sound;
+    float width;
   };
-  for (const Kind& kind :
-       {Kind{[](Stage& stage) { stage.makeBatter(300, 100); }, 50, "batter1.png", "batter2.png", "hulk.wav"},
-        Kind{[](Stage& stage) { stage.makeSkeetBatter(300, 100, 1, 0); }, 20, "batter1sRED.png",
-             "batter2sRED.png", "hit.wav"}}) {
+  for (const Kind& kind : {Kind{[](Stage& stage) { stage.makeBatter(300, 100, 0, 0); }, 50, "batter1.png",
+                                "batter2.png", "hulk.wav", 110},
+                           Kind{[](Stage& stage) { stage.makeSkeetBatter(300, 100, 1, 0); }, 20,
+                                "batter1sRED.png", "batter2sRED.png", "hit.wav", 70}}) {
     StageGame game;
     game.play(kind.builder);
+    EXPECT_NEAR(game.find(kind.waiting).box.width, kind.width, 0.01f);
     const Node& ball = game.pellet({290 - kind.reach, 100}, {200, 0});
     game.frames(5);
     EXPECT_TRUE(game.sees(kind.swinging));

@@ -47,7 +47,7 @@ void stage29(Stage& stage) {
               {.material = {.density = 0.1f, .bounce = 0, .friction = 0.01f},
                .fill = {0, 50, 110},
                .stroke = blackStroke});
-  stage.makeBatter(765, 105);
+  stage.makeBatter(765, 105, 0, 0);
   uCup(stage, {.at = {580, 305},
                .form = UCup::Form::openToTheLeft,
                .planks = {.material = lightCupBody, .fill = {0, 150, 220}}});
@@ -62,7 +62,7 @@ void stage30(Stage& stage) {
   stage.ground({670, 197.5f}, {40, 295});  // wall
   stage.ground({585, 160}, {70, 60});      // under the tower
   stage.ground({430, 85}, {40, 10});       // the batter's bar
-  stage.makeBatter(430, 42);
+  stage.makeBatter(430, 42, 0, 0);
   stage.triangle({352, 298}, steepRamp);
   pendulumArm(stage, wreckingBall);
   for (const float x : series(660, 680, 10)) {
@@ -133,7 +133,7 @@ void stage32(Stage& stage) {
   stage.makeStar(20, -420);
   uCup(stage, {.at = {580, 305},
                .planks = {.material = lightCupBody, .fill = {0, 50, 220}, .myName = BodyName::wood}});
-  stage.makeBatter(915, 299, 1, -5);
+  stage.makeBatter(915, 299, 0, -5);
   stage.makeCatcher(580, 230);
   stage.host.hideAds();
   waterSlab(stage, {680, 370, 250, 100}, 0.000009f);

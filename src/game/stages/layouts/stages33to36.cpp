@@ -55,7 +55,7 @@ void stage34(Stage& stage) {
   for (const float x : {570, 610}) stage.makeStar(x, 120);
   stage.host.openingCamera(lookUp);
   stage.makeCatcher(530, 100);
-  stage.makeBatter(490, 80, 1, -5);
+  stage.makeBatter(490, 80, 0, -5);
 }
 
 // A cup falls over the catcher on a long floor lined with drum cans.
@@ -99,7 +99,7 @@ void stage36(Stage& stage) {
   hangingCatcher(stage, {.catcher = {.at = {660, 189}, .rotation = 90, .hasLeg = false},
                          .ball = {500, 189},
                          .chain = {.origin = {490, 189}, .count = 8, .lastJointX = 686}});
-  stage.makeBatter(1150, 110, 1, -5);
+  stage.makeBatter(1150, 110, 0, -5);
 }
 
 }  // namespace game

@@ -136,7 +136,7 @@ void training03(Stage& stage) {
   stage.ground({80, 300}, {20, 200});     // the wall behind him
   stage.ground({100, 190}, {60, 20});     // and its ledge
   stage.ground({450, 663}, {100, 1000});  // under the batter
-  stage.makeBatter(420, 120);
+  stage.makeBatter(420, 120, 0, 0);
 }
 
 }  // namespace game
