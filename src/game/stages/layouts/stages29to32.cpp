@@ -19,7 +19,6 @@ constexpr PendulumArm wreckingBall{
 void wreckingYard(Stage& stage, Color horizon) {
   stage.sky({.from = {10, 110, 230}, .to = horizon, .backdrop = {0, 0, 0, 80}, .darkClouds = true});
   stage.host.openingCamera(stepBack);
-  stage.host.hideAds();
   stage.ground({95, 298}, {90, 70});
   stage.ground({510, 294}, {320, 102});
 }
@@ -78,6 +77,7 @@ void stage30(Stage& stage) {
   uCup(stage, {.at = {480, 205},
                .planks = {.material = heavyCupBody, .fill = {120, 150, 20}, .myName = BodyName::wood}});
   stage.makeCatcher(465, 130);
+  stage.host.hideAds();
 }
 
 // The catcher hides under a cap on a wooden well, which the wrecking ball is about to bring down.
@@ -109,6 +109,7 @@ void stage31(Stage& stage) {
                           .stroke = blackStroke,
                           .myName = BodyName::wood}});
   stage.makeCatcher(545, 0);
+  stage.host.hideAds();
 }
 
 // The catcher's cup stands in a slot between two pools.
