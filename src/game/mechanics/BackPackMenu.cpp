@@ -84,7 +84,9 @@ void BackPackMenu::open() {
   }
   for (int cell = 0; cell < cellCount; ++cell) {
     addIcon(group, kindIn(cell), centreOf(cell) + iconOffset, look_);
-    if (hasLockPlate(cell)) continue;  // the feet of its label would show under the plate
+    // Kept on purpose: a locked cell draws no label. The plate, 45 high, ends a pixel or two above the
+    // foot of the label it would cover, and the letters' feet would show below its edge.
+    if (hasLockPlate(cell)) continue;
     const Label& label = look_.labels[static_cast<std::size_t>(cell)];
     group.add<Text>({.text = label.text,
                      .font = look_.font,
