@@ -91,21 +91,39 @@ TEST(DrumCans, ACanThatTwoPelletsTouchTogetherGoesOffOnceWithItsOwnSpread) {
 
     const PhysicsHold freeze = game.scope().physics.hold();
     game.frames(1);
-    const Node& firstBlastCircle = game.scope().physics.bodies().front()->node();
-    EXPECT_LT(length(firstBlastCircle.position() - Vec2{300 + spread, 100 + spread}), 1);
+    const std::vector<const Body*> circles = game.blastCircles();
+    ASSERT_EQ(circles.size(), 8);
+    EXPECT_LT(length(circles[0]->node().position() - Vec2{300 + spread, 100 + spread}), 1);
+    EXPECT_LT(length(circles[3]->node().position() - Vec2{300 - spread, 100 - spread}), 1);
+    EXPECT_LT(length(circles[7]->node().position() - Vec2{295, 25}), 1);
   }
 }
 
+// A stage may renew the circles; the blast then fires the new ones, and the old stay where they lie.
 TEST(DrumCans, ABlastThrowsTheNextCanAboutWithoutSettingItOff) {
   StageGame game;
   game.play([](Stage& stage) {
     stage.makeWall(0, 120, 1000, 20);
     stage.host.renewBlastCircles();
-    for (const float x : {300, 330}) stage.makeDramkan1(x, 100);
+    for (const float x : {300, 330}) stage.makeDramkan1(x, 100, {27, 42});
   });
+  const std::vector<const Body*> circles = game.blastCircles();
+  ASSERT_EQ(circles.size(), 16);
+  std::vector<Vec2> parked;
+  for (const Body* circle : circles) parked.push_back(circle->node().position());
+
   game.pellet({287, 100});
+  game.frames(2);
+  for (std::size_t i = 0; i < circles.size(); ++i) {
+    const bool renewed = i >= 8;
+    EXPECT_EQ(circles[i]->isActive(), renewed) << i;
+    EXPECT_EQ(circles[i]->node().position() == parked[i], !renewed) << i;
+  }
+
   game.wait(1s);
   EXPECT_EQ(game.score(), 100);
+  EXPECT_THAT(game.takeSounds(), ElementsAre("EXP.wav"));
+  ASSERT_EQ(game.bodies(BodyName::dramKan).size(), 1);
   EXPECT_GT(game.bodies(BodyName::dramKan).at(0)->x(), 340);
 }
 
