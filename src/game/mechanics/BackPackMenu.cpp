@@ -65,8 +65,10 @@ void BackPackMenu::openBackPack() {
 }
 
 void BackPackMenu::close() {
+  if (!isOpen()) return;
   safeRemove(backPackGroup_);
   halt_.reset();
+  if (closed_) closed_();
 }
 
 void BackPackMenu::open() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/Scope.h"
 #include "game/mechanics/PlayState.h"
@@ -42,6 +43,8 @@ class BackPackMenu {
   // The picker button's action: it also closes an open picker.
   void openBackPack();
   void close();
+  // Told after the picker has closed, by its button, by a choice or from outside.
+  void onClose(Action closed) { closed_ = std::move(closed); }
 
  private:
   void open();
@@ -57,6 +60,7 @@ class BackPackMenu {
   Look look_;
   Ref<Group> backPackGroup_;
   Halt halt_;
+  Action closed_;
 };
 
 }  // namespace game
