@@ -85,8 +85,8 @@ class Stage : public StageHost::Ready {
   void makeCatcher(float x, float y, float rotation = 0);
   void makeCatcherR(float x, float y, float rotation = 0);  // his mitt to the right
   void makeCoin(float x, float y);
-  void makeStar(float x, float y, Vec2 size = {20, 20});
-  void makeDramkan1(float x, float y, Vec2 size = {27, 42});
+  void makeStar(float x, float y, Vec2 size);
+  void makeDramkan1(float x, float y, Vec2 size);
   void makeDramkan2(float x, float y, Vec2 size);  // with a wider blast
   void makeBatter(float x, float y, float xScale, float rotation);
   void makeSkeetBatter(float x, float y, float xScale, float rotation);

@@ -14,7 +14,7 @@ TEST(Prizes, ACoinHangsUntilAProjectileTakesItAndAStarFalls) {
   StageGame game;
   game.play([](Stage& stage) {
     stage.makeCoin(300, 100);
-    stage.makeStar(400, 100);
+    stage.makeStar(400, 100, {20, 20});
     stage.makeWall(350, 200, 100, 20);
   });
   game.launch(BodyName::wood, {300, 100});
@@ -75,7 +75,10 @@ TEST(DrumCans, ACanThatTwoPelletsTouchTogetherGoesOffOnceWithItsOwnSpread) {
     game::StageBuilder builder;
     float spread;
   };
-  for (const auto& [builder, spread] : {Kind{[](Stage& stage) { stage.makeDramkan1(300, 100); }, 5},
+  for (const auto& [builder, spread] : {Kind{[](Stage& stage) {
+                                               stage.makeDramkan1(300, 100, {27, 42});
+                                             },
+                                             5},
                                         Kind{[](Stage& stage) {
                                                stage.makeDramkan2(300, 100, {25, 40});
                                              },

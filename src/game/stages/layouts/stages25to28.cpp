@@ -50,7 +50,7 @@ void stage25(Stage& stage) {
 void stage26(Stage& stage) {
   stage.sky({.from = {10, 10, 230}, .to = {150, 110, 0}, .backdrop = {110, 110, 0, 80}, .darkClouds = true});
   for (const float x : series(250, 350, 50)) stage.makeCoin(x, 80);
-  for (const float x : series(-40, 40, 40)) stage.makeStar(x, 110);
+  for (const float x : series(-40, 40, 40)) stage.makeStar(x, 110, {20, 20});
   looseStack(stage);
   stage.ground({0, -430}, {2000, 1000});  // ceiling
   stage.ground({50, 155}, {200, 50});     // the catcher's shelf
@@ -70,7 +70,7 @@ void stage27(Stage& stage) {
              .backdrop = {110, 110, 0, 80},
              .darkClouds = true});
   for (const float x : series(250, 350, 50)) stage.makeCoin(x, 80);
-  for (const float x : series(0, 160, 40)) stage.makeStar(x, 210);
+  for (const float x : series(0, 160, 40)) stage.makeStar(x, 210, {20, 20});
   stage.makeBatter(465, 220, 0, 0);
   stage.makeCatcherR(30, 115);
   for (const float x : {10, 40}) stage.wood({x, 250}, {35, 5});
@@ -100,7 +100,7 @@ void stage28(Stage& stage) {
              .darkClouds = true});
   for (const float x : series(250, 350, 50)) stage.makeCoin(x, 80);
   for (const float x : series(-140, 10, 50)) stage.makeCoin(x, 270);
-  for (const float x : series(310, 430, 40)) stage.makeStar(x, 140);
+  for (const float x : series(310, 430, 40)) stage.makeStar(x, 140, {20, 20});
   stage.makeCatcherR(340, 145);
   bouncyTowers(stage);
   stage.ground({0, -430}, {2000, 1000});  // ceiling

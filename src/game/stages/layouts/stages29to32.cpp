@@ -31,7 +31,7 @@ void stage29(Stage& stage) {
   stage.sky(
       {.from = {10, 110, 230}, .to = {150, 110, 110}, .backdrop = {110, 110, 0, 80}, .darkClouds = true});
   for (const float x : series(250, 350, 50)) stage.makeCoin(x, 80);
-  for (const float x : series(40, 440, 80)) stage.makeStar(x, -110);
+  for (const float x : series(40, 440, 80)) stage.makeStar(x, -110, {20, 20});
   stage.host.openingCamera({.to = {120, 80}, .scale = 0.4f});
   stage.ground({-450, 200}, {1000, 800});   // behind the pitcher
   stage.ground({0, 20}, {1000, 100});       // over him
@@ -68,7 +68,7 @@ void stage30(Stage& stage) {
     for (const float y : {40, 25, 10}) stage.makeCoin(x, y);
   }
   stage.triangle({370, -135}, {.material = roughSlope, .rotation = -180});
-  stage.makeStar(370, -160);
+  stage.makeStar(370, -160, {20, 20});
   for (const float x : {612.5f, 557.5f}) stage.wood({x, 70}, towerPost, painted({20, 150, 120}));
   stage.wood({585, 35}, {70, 10}, painted({20, 150, 220}));
   stage.wood({605, 85}, {100, 10}, painted({220, 250, 20}));
@@ -91,15 +91,15 @@ void stage31(Stage& stage) {
   for (const float x : series(360, 680, 40)) {
     for (const float y : {30, 5, -20}) stage.makeCoin(x, y);
   }
-  for (const float x : series(500, 600, 50)) stage.makeStar(x, -60);
-  stage.makeStar(540, 260);
+  for (const float x : series(500, 600, 50)) stage.makeStar(x, -60, {20, 20});
+  stage.makeStar(540, 260, {20, 20});
   pendulumArm(stage, wreckingBall);
   // Five places hold two posts each, and the last post stands far off, all on purpose.
   posts({{500, 150}, {500, 200}, {600, 150}, {600, 200}});
   stage.wood({550, 120}, {130, 15}, well);
   posts({{500, 150}, {500, 200}, {600, 150}, {600, 200}});
   posts({{500, 100}, {600, 50}, {600, 100}, {500, 50}, {500, 100}, {1600, 50}});
-  for (const float y : {222, 172, 122}) stage.makeDramkan1(630, y);
+  for (const float y : {222, 172, 122}) stage.makeDramkan1(630, y, {27, 42});
   uCup(stage, {.at = {550, -42.5f},
                .form = UCup::Form::cap,
                .plankThickness = 15,
@@ -130,8 +130,8 @@ void stage32(Stage& stage) {
   stage.ground({505, 45}, {80, 10});
   stage.ground({670, 125}, {50, 150});
   stage.ground({650, 45}, {50, 10});
-  for (const float x : {570, 610}) stage.makeStar(x, 120);
-  stage.makeStar(20, -420);
+  for (const float x : {570, 610}) stage.makeStar(x, 120, {20, 20});
+  stage.makeStar(20, -420, {20, 20});
   uCup(stage, {.at = {580, 305},
                .planks = {.material = lightCupBody, .fill = {0, 50, 220}, .myName = BodyName::wood}});
   stage.makeBatter(915, 299, 0, -5);

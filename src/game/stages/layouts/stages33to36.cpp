@@ -29,9 +29,9 @@ void stage33(Stage& stage) {
   stage.ground({505, 45}, {80, 10});
   stage.ground({690, 125}, {50, 150});
   stage.ground({680, 45}, {70, 10});
-  for (const float x : {570, 610}) stage.makeStar(x, 120);
-  for (const float y : {-120, 10}) stage.makeStar(540, y);
-  stage.makeStar(920, -60);
+  for (const float x : {570, 610}) stage.makeStar(x, 120, {20, 20});
+  for (const float y : {-120, 10}) stage.makeStar(540, y, {20, 20});
+  stage.makeStar(920, -60, {20, 20});
   for (const float y : {-120, -60, -10, -170}) stage.makeKOblock(550, y, brick.fill, brick.material);
   stage.makeKOblock(940, -30, brick.fill, brick.material);
   stage.wood({535, -195}, {90, 10}, brick);
@@ -52,7 +52,7 @@ void stage34(Stage& stage) {
   stage.ground({20, -695}, {200, 1050});   // over the pitcher
   stage.ground({780, -295}, {200, 1050});  // far wall
   for (const float y : {10, -70}) stage.makeKOblock(300, y, {130, 110, 30}, lead);
-  for (const float x : {570, 610}) stage.makeStar(x, 120);
+  for (const float x : {570, 610}) stage.makeStar(x, 120, {20, 20});
   stage.host.openingCamera(lookUp);
   stage.makeCatcher(530, 100);
   stage.makeBatter(490, 80, 0, -5);
@@ -63,14 +63,15 @@ void stage34(Stage& stage) {
 void stage35(Stage& stage) {
   stage.sky(withBackdrop(summerSky, {255, 255, 255, 10}));
   for (const float x : series(160, 460, 50)) stage.makeCoin(x, -20);
-  stage.makeStar(400, 10);
-  for (const float x : {500, 530, 470}) stage.makeStar(x, -110);
+  stage.makeStar(400, 10, {20, 20});
+  for (const float x : {500, 530, 470}) stage.makeStar(x, -110, {20, 20});
   pitchersLedge(stage);
   stage.ground({500, 125}, {700, 150});  // floor
   stage.ground({500, -40}, {100, 20});   // shelf
   stage.makeKOblock(575, -170, {30, 110, 130}, {.density = 6, .bounce = 0, .friction = 0.01f});
   // Cans that share a place push each other apart.
-  for (const float x : {230, 230, 230, 430, 430, 430, 530, 530, 830, 730}) stage.makeDramkan1(x, 50);
+  for (const float x : {230, 230, 230, 430, 430, 430, 530, 530, 830, 730})
+    stage.makeDramkan1(x, 50, {27, 42});
   stage.host.openingCamera(lookUp);
   stage.makeCatcher(630, 10);
   stage.triangle({189, 40}, lowBump);
@@ -81,7 +82,7 @@ void stage35(Stage& stage) {
 void stage36(Stage& stage) {
   stage.sky(withBackdrop(summerSky, {255, 255, 255, 10}));
   for (const float x : series(160, 410, 50)) stage.makeCoin(x, -60);
-  for (const float x : {500, 530, 470}) stage.makeStar(x, -110);
+  for (const float x : {500, 530, 470}) stage.makeStar(x, -110, {20, 20});
   stage.ground({280, -295}, {800, 450});  // over the corridor
   stage.ground({730, -695}, {1800, 450});
   pitchersLedge(stage);
@@ -92,9 +93,9 @@ void stage36(Stage& stage) {
   stage.ground({1380, -375}, {500, 350});
   stage.ground({1400, 25}, {300, 350});
   stage.ground({500, -40}, {100, 20});  // shelf
-  for (const float x : {380, 410, 450}) stage.makeDramkan1(x, 60);
-  for (const float x : {530, 530}) stage.makeDramkan1(x, 50);
-  for (const float x : series(1060, 1360, 50)) stage.makeDramkan1(x, -20);
+  for (const float x : {380, 410, 450}) stage.makeDramkan1(x, 60, {27, 42});
+  for (const float x : {530, 530}) stage.makeDramkan1(x, 50, {27, 42});
+  for (const float x : series(1060, 1360, 50)) stage.makeDramkan1(x, -20, {27, 42});
   stage.host.openingCamera({.to = {120, 112}, .scale = 0.6f, .countsAsZoomedOut = false});
   stage.triangle({189, 40}, lowBump);
   stage.triangle({689, 340}, lowBump);
