@@ -114,7 +114,7 @@ void stage31(Stage& stage) {
 
 // The catcher's cup stands in a slot between two pools.
 void stage32(Stage& stage) {
-  stage.sky(withBackdrop(summerSky, {110, 110, 0, 80}));
+  stage.sky(withBackdrop(overflowingSummerSky, {110, 110, 0, 80}));
   for (const float x : series(250, 450, 50)) stage.makeCoin(x, -180);
   stage.ground({-450, 100}, {1000, 1000});  // left wall
   stage.ground({-500, -430}, {1000, 1000});

@@ -43,7 +43,7 @@ void stage33(Stage& stage) {
 // Two immensely heavy cups fill the gap, and the batter stands guard beyond them.
 void stage34(Stage& stage) {
   constexpr Material lead = {.density = 11111.1f, .bounce = 0, .friction = 0.3f};
-  stage.sky(withBackdrop(summerSky, {255, 255, 255, 80}));
+  stage.sky(withBackdrop(overflowingSummerSky, {255, 255, 255, 80}));
   for (const float x : series(160, 460, 50)) stage.makeCoin(x, -60);
   pitchersLedge(stage);
   stage.ground({220, 125}, {200, 150});    // under the cups
@@ -61,7 +61,7 @@ void stage34(Stage& stage) {
 
 // A cup falls over the catcher on a long floor lined with drum cans.
 void stage35(Stage& stage) {
-  stage.sky(withBackdrop(summerSky, {255, 255, 255, 10}));
+  stage.sky(withBackdrop(overflowingSummerSky, {255, 255, 255, 10}));
   for (const float x : series(160, 460, 50)) stage.makeCoin(x, -20);
   stage.makeStar(400, 10, {20, 20});
   for (const float x : {500, 530, 470}) stage.makeStar(x, -110, {20, 20});
@@ -80,7 +80,7 @@ void stage35(Stage& stage) {
 
 // The catcher hangs under the corridor down which the pitcher throws.
 void stage36(Stage& stage) {
-  stage.sky(withBackdrop(summerSky, {255, 255, 255, 10}));
+  stage.sky(withBackdrop(overflowingSummerSky, {255, 255, 255, 10}));
   for (const float x : series(160, 410, 50)) stage.makeCoin(x, -60);
   for (const float x : {500, 530, 470}) stage.makeStar(x, -110, {20, 20});
   stage.ground({280, -295}, {800, 450});  // over the corridor
