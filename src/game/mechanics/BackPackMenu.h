@@ -48,9 +48,9 @@ class BackPackMenu {
 
  private:
   void open();
-  void selectBall(BallKind kind);
+  void selectBall(int cell);
   bool hasLockPlate(int cell) const;
-  std::optional<bool> isUnlocked(BallKind kind) const;
+  std::optional<bool> isUnlocked(int cell) const;
 
   Scope& scope_;
   Group& parent_;
