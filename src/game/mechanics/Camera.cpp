@@ -44,7 +44,8 @@ void Camera::dragTo(Vec2 wished) {
 
 void Camera::glide(const CameraMove& move) {
   scope_.tweens.to(*worldGroup_, {.position = move.position, .scale = move.scale}, move.time);
-  for (std::size_t i = 0; i < layers_.size(); ++i) {
+  const bool layersMove = (move.position && move.layersFollow) || move.layerScales;
+  for (std::size_t i = 0; layersMove && i < layers_.size(); ++i) {
     TweenTarget target;
     if (move.position && move.layersFollow) target.position = *move.position * parallaxFactors[i];
     if (move.layerScales) target.scale = (*move.layerScales)[i];
