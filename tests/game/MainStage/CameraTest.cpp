@@ -25,6 +25,21 @@ TEST(Camera, FollowsADragWithinItsBoundsAndTheSceneryLagsBehind) {
   EXPECT_EQ(player.world().position(), (Vec2{200, 1500}));
 }
 
+// The drag follows the finger that began it last, so a second finger does not make the view jump back
+// and forth between the two.
+TEST(Camera, FollowsOneFingerAtATime) {
+  Player player;
+  player.play(1);
+  player.down(onSky, 0);
+  player.move(onSky + Vec2{-20, 0}, 0);
+  const Vec2 second{300, 150};
+  player.down(second, 1);
+  player.move(onSky + Vec2{-60, 0}, 0);
+  EXPECT_EQ(player.world().position(), (Vec2{-20, 0}));
+  player.move(second + Vec2{-10, 0}, 1);
+  EXPECT_EQ(player.world().position(), (Vec2{-30, 0}));
+}
+
 TEST(Camera, StaysPutWhilePausedEvenAfterADragThatEndedUnheard) {
   Player player;
   player.play(1);
