@@ -13,7 +13,7 @@ inline constexpr Camera::Rules editorCamera{
     .dragNeedsPanEnabled = true,
     .closeView = {.scale = 1},
     .wideView = {.scale = 0.5f},
-    .stepScale = 0.05f,
+    .stepScale = 0.05,
 };
 
 // The surface lies behind everything and is fixed to the screen, so a drag brings the world back from

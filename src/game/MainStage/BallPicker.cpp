@@ -36,18 +36,17 @@ BackPackMenu::Look lookFor(const platform::SystemInfo& system) {
 
 BallPicker::BallPicker(Scope& scope, Group& hudGroup, PlayState& state, const SettingsRecord& settings,
                        const platform::SystemInfo& system)
-    : menu_(scope, scope.view.addGroup(), hudGroup, state, settings, lookFor(system)) {
+    : layer_(scope.view.addGroup()), menu_(scope, layer_, hudGroup, state, settings, lookFor(system)) {
   if (settings.backPackUnlock != true) return;
 
-  // The picker's shade covers the HUD, so a twin of the button stands in front of it to close it.
-  const Action toggle = [this] { menu_.openBackPack(); };
-  auto& opener = hudGroup.add<PushButton>(backPackBtn, toggle);
-  auto& closer = scope.view.add<PushButton>(backPackBtn, toggle);
-  closer.hide();
-  scope.onFrame([this, &state, &opener, &closer] {
-    opener.setVisible(state.isRunning());
-    closer.setVisible(isOpen());
+  auto& button = hudGroup.add<PushButton>(backPackBtn);
+  button.onRelease([this, &button] {
+    menu_.openBackPack();
+    if (isOpen()) layer_.insert(button);
   });
+  menu_.onClose([&hudGroup, &button] { hudGroup.insert(button); });
+  // It is offered while play runs, and while the picker is open, to close it.
+  scope.onFrame(button, [this, &state, &button] { button.setVisible(state.isRunning() || isOpen()); });
 }
 
 }  // namespace game

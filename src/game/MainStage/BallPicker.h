@@ -1,4 +1,6 @@
-// The play scene's ball picker, with the HUD button that opens it once the backpack is unlocked.
+// The play scene's ball picker, with the HUD button that opens it once the backpack is unlocked. The
+// one button stands in the HUD while the picker is closed, and in front of the picker's shade while it
+// is open, so that it can close it again.
 #pragma once
 
 #include "engine/widgets/PushButton.h"
@@ -17,6 +19,7 @@ class BallPicker {
   void close() { menu_.close(); }
 
  private:
+  Group& layer_;  // in front of the HUD
   BackPackMenu menu_;
 };
 

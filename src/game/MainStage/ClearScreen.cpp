@@ -48,7 +48,7 @@ ClearScreen::ClearScreen(Scope& scope, Group& hudGroup, const platform::SystemIn
                                            .at = screenCentre,
                                            .tint = scope.random.color(grey(110), white),
                                            .alpha = 0.5f});
-  covering_ = {&resultShade, &resultPanel};
+  covering_ = {resultShade, resultPanel};
 
   addClearTitle(hudGroup, clear.stageNumber, system);
   addButtons(actions);
@@ -62,7 +62,7 @@ void ClearScreen::showTotal(const Clear& clear) {
   scoreText_.setScale(1);
   scoreText_.setPosition(totalLeft);
   scoreText_.toFront();
-  covering_.push_back(&addResultTally(hudGroup_, clear.tally, tallyTopLeft));
+  covering_.emplace_back(addResultTally(hudGroup_, clear.tally, tallyTopLeft));
   if (clear.isNewBest())
     newBadge_.emplace(scope_, hudGroup_, totalLeft + Vec2{scoreText_.width(), 0} + badgeOffset);
 }
@@ -73,14 +73,14 @@ void ClearScreen::addButtons(const Actions& actions) {
   auto& menu = fadeIn(hudGroup_.add<PushButton>(menuBtn, actions.menu));
   auto& restart = fadeIn(hudGroup_.add<PushButton>(restartBtn, actions.restart));
   restart.onPress(actions.restartTouched);
-  buttonRow_ = {&next, &share, &menu, &restart};
+  buttonRow_ = {next, share, menu, restart};
 
   auto& view = hudGroup_.add<PushButton>(viewBtn);
   view.onPress([this, playOn = actions.playOn] {
     stepAside();
     playOn();
   });
-  covering_.push_back(&view);
+  covering_.emplace_back(view);
 }
 
 PushButton& ClearScreen::fadeIn(PushButton& button) {
@@ -91,8 +91,12 @@ PushButton& ClearScreen::fadeIn(PushButton& button) {
 
 void ClearScreen::stepAside() {
   for (const Handle& fade : fades_) safeCancel(fade);
-  for (Node* node : covering_) node->hide();
-  for (Node* button : buttonRow_) button->setAlpha(0.5f);
+  for (const Ref<Node>& node : covering_) {
+    if (node) node->hide();
+  }
+  for (const Ref<Node>& button : buttonRow_) {
+    if (button) button->setAlpha(0.5f);
+  }
 
   scoreText_.setFill(redGradient);
   scope_.tweens.to(scoreText_, {.position = totalLeftAside, .scale = 0.5f}, stepAsideTime);

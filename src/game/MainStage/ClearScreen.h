@@ -45,8 +45,8 @@ class ClearScreen {
   Scope& scope_;
   Group& hudGroup_;
   ShadowedText& scoreText_;
-  std::vector<Node*> covering_;  // all that goes when the player plays on
-  std::vector<Node*> buttonRow_;
+  std::vector<Ref<Node>> covering_;  // all that goes when the player plays on
+  std::vector<Ref<Node>> buttonRow_;
   std::vector<Handle> fades_;
   std::optional<NewBadge> newBadge_;
 };

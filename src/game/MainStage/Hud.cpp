@@ -20,10 +20,15 @@ constexpr int fewBalls = 10;
 constexpr Color fewBallsColor{255, 110, 0};
 constexpr Color lastBallColor{255, 0, 0};
 
-// The embossed edge is what sets the white letters off from a white sky.
+// The counter and the score are shadowed copies, and the two labels are embossed: either edge sets the
+// white letters off from a white sky.
 Text::Def hudText(std::string_view text, float size, float x, Vec2 anchor) {
-  return {
-      .text = text, .font = Font::domBold, .size = size, .at = {x, rowY}, .anchor = anchor, .embossed = true};
+  return {.text = text, .font = Font::domBold, .size = size, .at = {x, rowY}, .anchor = anchor};
+}
+Text::Def hudLabel(std::string_view text, float size, float x, Vec2 anchor) {
+  Text::Def label = hudText(text, size, x, anchor);
+  label.embossed = true;
+  return label;
 }
 
 std::string stageLabel(int stageNumber) {
@@ -47,11 +52,11 @@ Hud::Hud(Scope& scope, const Context& context, Group& hudGroup, int stageNumber,
       ballNumber_(
           ballCounter_.add<ShadowedText>(hudText(std::to_string(ballsLeft), 15, ballNumberX, Anchor::left))),
       scoreText_(hudGroup.add<ShadowedText>(hudText("", 30, scoreX, Anchor::left))),
-      scoreNameText_(hudGroup.add<Text>(hudText("SCORE :", 15, scoreX - 3, Anchor::right))),
+      scoreNameText_(hudGroup.add<Text>(hudLabel("SCORE :", 15, scoreX - 3, Anchor::right))),
       rightEnd_(hudGroup.addGroup()) {
   ballCounter_.add<Image>({.file = "Ball.png", .size = {20, 30}, .at = ballIconAt});
   ballCounter_.add<ShadowedText>(hudText("×", 9, timesSignX, Anchor::centre));
-  rightEnd_.add<Text>(hudText(stageLabel(stageNumber), 25, stageLabelRight, Anchor::right));
+  rightEnd_.add<Text>(hudLabel(stageLabel(stageNumber), 25, stageLabelRight, Anchor::right));
   showScore(0);
 
   hudGroup.setY(-50);

@@ -28,6 +28,7 @@ class MainStage final : public PlayableScene, public StageHost {
   void placePitcher(const PitcherPlace& place) override;
   void openingCamera(const OpeningCamera& move) override;
   void hideAds() override { hud_.hideAds(); }
+  Halt freeze() override { return state_.freeze(); }
   void addBonus(int points) override { score_.addBonus(points); }
   void blowUp(Vec2 at, float innerSpread) override { blast_.blowUp(at, innerSpread); }
   void renewBlastCircles() override { blast_.parkNewCircles(); }

@@ -61,10 +61,12 @@ void PausePanel::buildPanel() {
   panel.setX(closedX);
   panel.hide();
   panel.add<Image>(bg);
-  panel.add<PushButton>(menuBtn, parts_.exits.toMenu());
-  panel.add<PushButton>(restartBtn, parts_.exits.restart());
-  panel.add<PushButton>(resumeBtn).onPress([this] { resumeGame(); });
-  panel.add<MutePair>(mutePair, parts_.scope.sounds, parts_.settings);
+  auto& menu = panel.add<PushButton>(menuBtn, parts_.exits.toMenu());
+  auto& restart = panel.add<PushButton>(restartBtn, parts_.exits.restart());
+  auto& resume = panel.add<PushButton>(resumeBtn);
+  resume.onPress([this] { resumeGame(); });
+  auto& mute = panel.add<MutePair>(mutePair, parts_.scope.sounds, parts_.settings);
+  panelButtons_ = {menu, restart, resume, mute};
 }
 
 void PausePanel::pauseGame() {
@@ -75,20 +77,21 @@ void PausePanel::pauseGame() {
   moveMediatedBanner(parts_.context, bannerWhilePaused);
   services.ads.hide();
   miniRestartBtn_.hide();
-  open();
+  open(parts_.hudGroup);
 }
 
 void PausePanel::pauseOnSuspend() {
   if (!parts_.state.isRunning()) return;
   miniRestartBtn_.setAlpha(0);  // on purpose, it stays away for the rest of the visit
   parts_.throwing.dropAim();    // or its focus would swallow the touch on Resume
-  open();
+  open(parts_.pauseGroup);      // its shade darkens the panel's background too
 }
 
-void PausePanel::open() {
+void PausePanel::open(Group& shadeParent) {
   halt_ = parts_.state.halt();
   showPauseBtnIfOffered();
-  shadeRect_ = addShade(parts_.hudGroup, 0.3f);
+  shadeRect_ = addShade(shadeParent, 0.3f);
+  for (const Ref<Node>& button : panelButtons_) button->toFront();
   parts_.pauseGroup.show();
   parts_.scope.tweens.to(parts_.pauseGroup, {.x = 0}, slideTime);
 }
@@ -102,6 +105,7 @@ void PausePanel::resumeGame() {
   halt_.reset();
   showPauseBtnIfOffered();
   miniRestartBtn_.show();
+  miniRestartBtn_.toFront();
   safeRemove(shadeRect_);
   parts_.scope.tweens.to(parts_.pauseGroup, {.x = closedX}, slideTime);
 

@@ -1,6 +1,8 @@
 // The pause button, the small restart button beside it, and the panel that slides in from the left.
 #pragma once
 
+#include <vector>
+
 #include "engine/widgets/PushButton.h"
 #include "game/MainStage/BallPicker.h"
 #include "game/MainStage/Exits.h"
@@ -36,12 +38,13 @@ class PausePanel {
   void pauseGame();
   void pauseOnSuspend();
   void resumeGame();
-  void open();
+  void open(Group& shadeParent);
   void showPauseBtnIfOffered() { pauseBtn_.setVisible(pauseOffered_ && !halt_); }
 
   Parts parts_;
   PushButton& pauseBtn_;
   PushButton& miniRestartBtn_;
+  std::vector<Ref<Node>> panelButtons_;  // in front of the panel's background, and of a suspend's shade
   Ref<Rect> shadeRect_;
   Halt halt_;  // while the panel is open
   bool pauseOffered_ = true;

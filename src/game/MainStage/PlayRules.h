@@ -17,7 +17,7 @@ inline constexpr Camera::Rules camera{
                  .scale = 0.4f,
                  .layerScales = distantLayers,
                  .layersFollow = true},
-    .stepScale = 0.1f,
+    .stepScale = 0.1,
     .stepShift = {-30, -30},
     .stepLayerScale = 0.005f,
 };

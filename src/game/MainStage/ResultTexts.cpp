@@ -29,9 +29,6 @@ constexpr Vec2 titleAt{242, 96};
 constexpr Vec2 specialTitleLeft{78, 70};
 constexpr Vec2 specialTitleScale{0.4f, 0.5f};
 constexpr Image::Def portrait{.file = "tobrin.png", .size = {185, 185}, .at = {392, 162}};
-// The remark's red letters are thin, and would sink into a red or a dark sky.
-constexpr Color speechBubbleColor{255, 248, 232, 235};
-constexpr Vec2 speechBubbleMargins{14, 4};
 
 constexpr float tallyLineHeight = 15;
 constexpr float tallyNameWidth = 58;
@@ -52,13 +49,7 @@ void addClearTitle(Group& hudGroup, int stageNumber, const platform::SystemInfo&
   title.text = system.localizedText(special->text);
   title.at = specialTitleLeft;
   title.anchor = Anchor::left;
-  auto& remark = hudGroup.add<ShadowedText>(title);
-  remark.setScale(specialTitleScale);
-  const Vec2 size{remark.width() * specialTitleScale.x, title.size * specialTitleScale.y};
-  hudGroup.add<Rect>({.box = Box::around(title.at + Vec2{size.x / 2, 0}, size + speechBubbleMargins),
-                      .fill = speechBubbleColor,
-                      .cornerRadius = 8});
-  remark.toFront();
+  hudGroup.add<ShadowedText>(title).setScale(specialTitleScale);
   hudGroup.add<Image>(portrait);
 }
 
@@ -98,9 +89,7 @@ void addLossBanner(Group& hudGroup) {
 
 void addBestScoreLine(Group& hudGroup, Score bestScore, Vec2 at, Vec2 anchor) {
   const std::string line = "High score before this stage : " + addCommas(bestScore);
-  hudGroup
-      .add<ShadowedText>(
-          {.text = line, .font = Font::domBold, .size = 32, .at = at, .anchor = anchor, .embossed = true})
+  hudGroup.add<ShadowedText>({.text = line, .font = Font::domBold, .size = 32, .at = at, .anchor = anchor})
       .setScale(0.5f);
 }
 

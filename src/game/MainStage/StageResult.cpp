@@ -22,7 +22,7 @@ StageResult::StageResult(const Parts& parts, int stageNumber)
 
 void StageResult::mittTouched() {
   if (parts_.state.resultDecided()) return;
-  strike_ = parts_.scope.physics.hold();
+  strike_ = parts_.state.freeze();
   parts_.state.throwEnabled = false;
   if (parts_.settings.catcherVoiceFlag == true) parts_.scope.sounds.play("strike.wav");
   decide(Outcome::cleared);
@@ -54,7 +54,7 @@ void StageResult::showClear() {
   moveMediatedBanner(context, bannerAtClear);
 
   halt_ = parts_.state.halt();
-  strike_.release();
+  strike_.reset();
   parts_.balls.defuse();
   parts_.picker.close();
   parts_.pausePanel.withdrawButtons();

@@ -50,8 +50,8 @@ class StageResult {
   Parts parts_;
   int stageNumber_;
   Score bestScore_;
-  PhysicsHold strike_;  // from the touch of the mitt
-  Halt halt_;           // while the clear is on screen
+  Halt strike_;  // from the touch of the mitt
+  Halt halt_;    // while the clear is on screen
   std::optional<ClearScreen> clearScreen_;
 };
 

@@ -1,5 +1,6 @@
 #include "game/mechanics/BackPackMenu.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/widgets/PushButton.h"
@@ -10,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr int cellCount = 9;
 constexpr int columns = 3;
 constexpr Vec2 iconOffset{0, -5};
 constexpr Vec2 labelOffset{0, 6};
@@ -23,7 +23,24 @@ constexpr PelletTints fieryPellets{{{155, 5, 0}, {255, 155, 0}, {255, 255, 20}}}
 constexpr PelletTints brightPellets{{{0, 220, 255}, {255, 85, 0}, yellow}};
 constexpr float pelletSpacing = 20;
 
-constexpr BallKind kindIn(int cell) { return static_cast<BallKind>(cell + 1); }
+// Row by row from the top left: each cell's kind, and the settings key that unlocks it.
+struct Cell {
+  BallKind kind{};
+  UnlockKey key = nullptr;  // none: always free
+};
+constexpr auto cells = std::to_array<Cell>({
+    {.kind = BallKind::normalBall},
+    {.kind = BallKind::ironBall, .key = &SettingsRecord::ironBallUnlock},
+    {.kind = BallKind::grenadeBall, .key = &SettingsRecord::grenadeBallUnlock},
+    {.kind = BallKind::painShot, .key = &SettingsRecord::painShotUnlock},
+    {.kind = BallKind::grenadeShotGunBall, .key = &SettingsRecord::grenadeShotGunBallUnlock},
+    {.kind = BallKind::bouncyBall, .key = &SettingsRecord::bouncyBallUnlock},
+    {.kind = BallKind::bouncyShotGunBall, .key = &SettingsRecord::bouncyShotGunBallUnlock},
+    {.kind = BallKind::ironShotGunBall, .key = &SettingsRecord::ironShotGunBallUnlock},
+    {.kind = BallKind::lazerBall, .key = &SettingsRecord::lazerBallUnlock},
+});
+
+const Cell& cellAt(int cell) { return cells.at(static_cast<std::size_t>(cell)); }
 
 constexpr Vec2 centreOf(int cell) {
   const int row = cell / columns;
@@ -65,8 +82,10 @@ void BackPackMenu::openBackPack() {
 }
 
 void BackPackMenu::close() {
+  if (!isOpen()) return;
   safeRemove(backPackGroup_);
   halt_.reset();
+  if (closed_) closed_();
 }
 
 void BackPackMenu::open() {
@@ -76,15 +95,17 @@ void BackPackMenu::open() {
   group.setX(look_.x);
   addShade(group, 0.8f);
 
-  for (int cell = 0; cell < cellCount; ++cell) {
+  for (int cell = 0; cell < std::ssize(cells); ++cell) {
     const std::string id = std::to_string(cell + 1);
     group.add<PushButton>(
         {.id = id, .file = "sg.png", .size = {110, 60}, .at = centreOf(cell), .alpha = 0.8f},
-        [this, cell] { selectBall(kindIn(cell)); });
+        [this, cell] { selectBall(cell); });
   }
-  for (int cell = 0; cell < cellCount; ++cell) {
-    addIcon(group, kindIn(cell), centreOf(cell) + iconOffset, look_);
-    if (hasLockPlate(cell)) continue;  // the feet of its label would show under the plate
+  for (int cell = 0; cell < std::ssize(cells); ++cell) {
+    addIcon(group, cellAt(cell).kind, centreOf(cell) + iconOffset, look_);
+    // Kept on purpose: a locked cell draws no label. The plate, 45 high, ends a pixel or two above the
+    // foot of the label it would cover, and the letters' feet would show below its edge.
+    if (hasLockPlate(cell)) continue;
     const Label& label = look_.labels[static_cast<std::size_t>(cell)];
     group.add<Text>({.text = label.text,
                      .font = look_.font,
@@ -94,17 +115,17 @@ void BackPackMenu::open() {
                      .fill = grey(5),
                      .embossed = true});
   }
-  for (int cell = 0; cell < cellCount; ++cell) {
+  for (int cell = 0; cell < std::ssize(cells); ++cell) {
     if (!hasLockPlate(cell)) continue;
     group.add<Image>(
         {.file = "sgb.png", .size = {132, 45}, .at = centreOf(cell) + iconOffset, .tint = look_.lockTint});
   }
 }
 
-void BackPackMenu::selectBall(BallKind kind) {
+void BackPackMenu::selectBall(int cell) {
   scope_.sounds.play("click.wav");
-  if (isUnlocked(kind) == true) {
-    state_.kind = kind;
+  if (isUnlocked(cell) == true) {
+    state_.kind = cellAt(cell).kind;
   } else {
     auto& lockedMessage = hudGroup_.add<Text>({.text = "This item is locked…",
                                                .font = look_.font,
@@ -117,13 +138,11 @@ void BackPackMenu::selectBall(BallKind kind) {
 }
 
 // A kind whose key is missing carries no plate, and yet cannot be chosen.
-bool BackPackMenu::hasLockPlate(int cell) const { return isUnlocked(kindIn(cell)) == false; }
+bool BackPackMenu::hasLockPlate(int cell) const { return isUnlocked(cell) == false; }
 
-std::optional<bool> BackPackMenu::isUnlocked(BallKind kind) const {
-  if (kind == BallKind::normalBall) return true;
-  // The keys stand in the order of the kinds, from the iron ball on.
-  return settings_.*
-         unlockKeys.at(static_cast<std::size_t>(kind) - static_cast<std::size_t>(BallKind::ironBall));
+std::optional<bool> BackPackMenu::isUnlocked(int cell) const {
+  const UnlockKey key = cellAt(cell).key;
+  return key ? settings_.*key : true;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/Scope.h"
 #include "game/mechanics/PlayState.h"
@@ -42,12 +43,14 @@ class BackPackMenu {
   // The picker button's action: it also closes an open picker.
   void openBackPack();
   void close();
+  // Told after the picker has closed, by its button, by a choice or from outside.
+  void onClose(Action closed) { closed_ = std::move(closed); }
 
  private:
   void open();
-  void selectBall(BallKind kind);
+  void selectBall(int cell);
   bool hasLockPlate(int cell) const;
-  std::optional<bool> isUnlocked(BallKind kind) const;
+  std::optional<bool> isUnlocked(int cell) const;
 
   Scope& scope_;
   Group& parent_;
@@ -57,6 +60,7 @@ class BackPackMenu {
   Look look_;
   Ref<Group> backPackGroup_;
   Halt halt_;
+  Action closed_;
 };
 
 }  // namespace game

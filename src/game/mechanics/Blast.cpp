@@ -39,6 +39,12 @@ constexpr Duration flightTime = 100ms;
 
 constexpr Vec2 mirrored(Vec2 v, Vec2 side) { return {v.x * side.x, v.y * side.y}; }
 
+void switchOff(const std::vector<Ref<Node>>& circles) {
+  for (const Ref<Node>& circle : circles) {
+    if (circle) circle->body()->setActive(false);
+  }
+}
+
 }  // namespace
 
 Blast::Blast(Scope& scope, Group& worldGroup, const Rules& rules)
@@ -54,9 +60,9 @@ void Blast::parkNewCircles() {
     scope_.physics.addBody(circle, {.type = BodyType::fixed,
                                     .material = rules_.material,
                                     .radius = def.inner ? rules_.innerBodyRadius : rules_.outerBodyRadius});
-    circles_.push_back(&circle);
+    circles_.emplace_back(circle);
   }
-  switchOff();
+  switchOff(circles_);
 }
 
 void Blast::blowUp(Vec2 at, float reach) {
@@ -65,10 +71,8 @@ void Blast::blowUp(Vec2 at, float reach) {
   pending_ = {at, reach};
 }
 
-// The flight is counted in physics steps, so a blast during a pause strikes once play goes on.
 void Blast::update() {
   if (const auto explosion = std::exchange(pending_, std::nullopt)) fire(*explosion);
-  if (stepsLeft_ && scope_.physics.isRunning() && (*stepsLeft_)-- == 0) switchOff();
 }
 
 void Blast::fire(const Explosion& explosion) {
@@ -82,12 +86,9 @@ void Blast::fire(const Explosion& explosion) {
     body.stop();
     body.applyForce(mirrored(def.inner ? innerForce : outerForce, def.side));
   }
-  stepsLeft_ = framesIn(flightTime);
-}
-
-void Blast::switchOff() {
-  for (Node* circle : circles_) circle->body()->setActive(false);
-  stepsLeft_.reset();
+  // Each firing starts a timer of its own, which switches the eight off even if a later firing has sent
+  // them off again meanwhile.
+  scope_.timers.after(flightTime, [circles = circles_] { switchOff(circles); });
 }
 
 }  // namespace game

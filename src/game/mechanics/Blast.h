@@ -28,7 +28,8 @@ class Blast {
   // The circles fire at the next update. Of two explosions before that, they serve the later.
   // The inner four start `reach` from the point on both axes.
   void blowUp(Vec2 at, float reach = 5);
-  // Once a frame.
+  // Once a frame. A firing lasts 100 ms on the game's clock, which runs on while physics is paused: a
+  // blast that goes off during a pause is over before play goes on.
   void update();
 
  private:
@@ -38,15 +39,13 @@ class Blast {
   };
 
   void fire(const Explosion& explosion);
-  void switchOff();
 
   Scope& scope_;
   Group& worldGroup_;
   Rules rules_;
   Emitter emitter_;
-  std::vector<Node*> circles_;
+  std::vector<Ref<Node>> circles_;
   std::optional<Explosion> pending_;
-  std::optional<long> stepsLeft_;  // while the circles fly
 };
 
 }  // namespace game

@@ -6,8 +6,9 @@ namespace game {
 namespace {
 
 constexpr std::array parallaxFactors{0.4f, 0.3f, 0.2f, 0.1f};
-constexpr float minScale = 0.3f;
-constexpr float maxScale = 2.3f;
+// A step is allowed while the scale found is within these, so the last one may end past them.
+constexpr double minScale = 0.3;
+constexpr double maxScale = 2.3;
 constexpr Duration stepTime = 100ms;
 
 }  // namespace
@@ -43,7 +44,8 @@ void Camera::dragTo(Vec2 wished) {
 
 void Camera::glide(const CameraMove& move) {
   scope_.tweens.to(*worldGroup_, {.position = move.position, .scale = move.scale}, move.time);
-  for (std::size_t i = 0; i < layers_.size(); ++i) {
+  const bool layersMove = (move.position && move.layersFollow) || move.layerScales;
+  for (std::size_t i = 0; layersMove && i < layers_.size(); ++i) {
     TweenTarget target;
     if (move.position && move.layersFollow) target.position = *move.position * parallaxFactors[i];
     if (move.layerScales) target.scale = (*move.layerScales)[i];
@@ -57,23 +59,33 @@ void Camera::toggleZoom() {
 }
 
 bool Camera::zoomStep(ZoomStep step) {
-  const Vec2 scale = worldGroup_->scale();
+  const Scale scale = scaleFound();
   if (step == ZoomStep::in ? scale.x >= maxScale : scale.x <= minScale) return false;
 
-  const auto sign = static_cast<float>(step);
+  const auto sign = static_cast<double>(step);
+  stepped_ = Scale{scale.x + sign * rules_.stepScale, scale.y + sign * rules_.stepScale};
   const Vec2 position = worldGroup_->position();
-  TweenTarget target{.xScale = scale.x + sign * rules_.stepScale,
-                     .yScale = scale.y + sign * rules_.stepScale};
-  if (rules_.stepShift != Vec2{}) target.position = position + rules_.stepShift * sign;
+  TweenTarget target{.xScale = static_cast<float>(stepped_->x), .yScale = static_cast<float>(stepped_->y)};
+  if (rules_.stepShift != Vec2{}) target.position = position + rules_.stepShift * static_cast<float>(sign);
   scope_.tweens.to(*worldGroup_, target, stepTime);
 
   // The layers go to their share of where the world is now, and so trail it by one step.
   for (std::size_t i = 0; rules_.stepLayerScale && i < layers_.size(); ++i) {
-    const float layerScale = layers_[i]->scale().x + sign * *rules_.stepLayerScale;
+    const float layerScale = layers_[i]->scale().x + static_cast<float>(sign) * *rules_.stepLayerScale;
     scope_.tweens.to(*layers_[i], {.position = position * parallaxFactors[i], .scale = layerScale}, stepTime);
   }
   scope_.sounds.play("resize.wav");
   return true;
+}
+
+// The steps are reckoned in double precision, as the rule's own arithmetic is: seven steps of 0.1 down
+// from 1 leave the scale a hair above 0.3, and so allow an eighth. Where the world still stands at the
+// last step's end, its scale is taken as that step reckoned it.
+Camera::Scale Camera::scaleFound() const {
+  const Vec2 shown = worldGroup_->scale();
+  if (stepped_ && static_cast<float>(stepped_->x) == shown.x && static_cast<float>(stepped_->y) == shown.y)
+    return *stepped_;
+  return {shown.x, shown.y};
 }
 
 }  // namespace game

@@ -43,7 +43,7 @@ class Camera {
     CameraMove closeView{};
     CameraMove wideView{};
     // One step in: what it adds to the world's scale and position, and to the layers' scale.
-    float stepScale = 0;
+    double stepScale = 0;
     Vec2 stepShift{};
     std::optional<float> stepLayerScale{};  // unset: a step leaves the layers alone
   };
@@ -74,7 +74,14 @@ class Camera {
     Vec2 grip;  // the finger's offset from the world's position
   };
 
+  // The world's scale, in both directions.
+  struct Scale {
+    double x = 1;
+    double y = 1;
+  };
+
   void dragTo(Vec2 wished);
+  Scale scaleFound() const;
 
   Scope& scope_;
   const PlayState& state_;
@@ -82,6 +89,7 @@ class Camera {
   std::array<Group*, 4> layers_{};
   Group* worldGroup_ = nullptr;
   std::optional<Drag> drag_;
+  std::optional<Scale> stepped_;  // where the last step ends, before the world's float rounds it
 };
 
 }  // namespace game

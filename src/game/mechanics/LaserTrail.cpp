@@ -18,9 +18,13 @@ void LaserTrail::follow(Node& ball) {
   removePaths();
   lastLaser_ = ball;
   lastPoint_ = ball.position();
+  launchedThisFrame_ = true;
 }
 
 void LaserTrail::update() {
+  // The frame's update comes before its physics step: in the frame of the throw the ball has not
+  // yet moved.
+  if (std::exchange(launchedThisFrame_, false)) return;
   if (state_.kind != BallKind::lazerBall || !lastLaser_) return;
 
   const Vec2 point = lastLaser_->position();

@@ -30,7 +30,8 @@ class LaserTrail {
 
   // Starts a new trail at this ball, and lets the old one fade.
   void follow(Node& ball);
-  // Once a frame. The trail grows while its ball exists and the laser is the selected kind.
+  // Once a frame. The trail grows while its ball exists and the laser is the selected kind, from the
+  // frame after its throw on.
   void update();
 
  private:
@@ -43,7 +44,8 @@ class LaserTrail {
   Rules rules_;
   Ref<Node> lastLaser_;
   Vec2 lastPoint_;
-  std::deque<Node*> path_;  // the standing pieces, oldest first
+  bool launchedThisFrame_ = false;  // so the first piece runs from the spawn point to its first step
+  std::deque<Node*> path_;          // the standing pieces, oldest first
 };
 
 }  // namespace game

@@ -10,22 +10,23 @@
 
 namespace game {
 
-// Play and physics stand still for as long as anyone keeps one of these; `reset()` lets go. So closing
-// one overlay never starts the game under another.
+// Held for as long as play or the world stands still; `reset()` lets go. So closing one overlay never
+// starts the game under another.
 using Halt = std::shared_ptr<const PhysicsHold>;
 
+// The one way to stop a game scene: nothing else holds its physics. An overlay that stops play (the
+// pause panel, the picker, the result) keeps a `halt()`; one that only stills the world while play's
+// other steps go on (the strike of the mitt, the unlock popup) keeps a `freeze()`. No throw begins
+// under either.
 class PlayState {
  public:
   PlayState(PhysicsWorld& physics, int balls) : ballsLeft(balls), physics_(physics) {}
 
-  [[nodiscard]] Halt halt() {
-    Halt shared = halt_.lock();
-    if (!shared) halt_ = shared = std::make_shared<PhysicsHold>(physics_.hold());
-    return shared;
-  }
+  [[nodiscard]] Halt halt() { return share(halt_); }
+  [[nodiscard]] Halt freeze() { return share(freeze_); }
 
   bool isRunning() const { return halt_.expired(); }
-  bool mayThrow() const { return isRunning() && throwEnabled; }
+  bool mayThrow() const { return isRunning() && freeze_.expired() && throwEnabled; }
   bool resultDecided() const { return result != Outcome::none; }
 
   int ballsLeft;
@@ -35,8 +36,15 @@ class PlayState {
   bool panEnabled = true;
 
  private:
+  Halt share(std::weak_ptr<const PhysicsHold>& held) {
+    Halt shared = held.lock();
+    if (!shared) held = shared = std::make_shared<PhysicsHold>(physics_.hold());
+    return shared;
+  }
+
   PhysicsWorld& physics_;
   std::weak_ptr<const PhysicsHold> halt_;
+  std::weak_ptr<const PhysicsHold> freeze_;
 };
 
 }  // namespace game

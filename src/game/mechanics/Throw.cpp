@@ -78,7 +78,8 @@ void Throw::release(const Touch& touch) {
   // so the next touch anywhere is a throw.
   if (accepted && !ballInHand()) return;
 
-  if (ballInHand() && state_.isRunning()) state_.panEnabled = true;
+  // Whatever began the touch, and also while paused or after a clear.
+  if (ballInHand()) state_.panEnabled = true;
   dropAim();
   if (accepted) launch(touch);
 }
@@ -108,12 +109,12 @@ void Throw::launch(const Touch& touch) {
 
 void Throw::recallHammer() {
   scope_.sounds.play("hammer.wav");
-  const bool throwsAgain = state_.ballsLeft > 0;
-  const HammerRest& rest = throwsAgain ? inHisHand : atHisFeet;
+  const HammerRest& rest = state_.ballsLeft > 0 ? inHisHand : atHisFeet;
   const TweenTarget home{.position = pitcher_.figure.position() + rest.offset, .rotation = rest.rotation};
-  recall_ = scope_.tweens.to(*thrownHammer_, home, recallTime, Ease::inExpo, [this, throwsAgain] {
+  recall_ = scope_.tweens.to(*thrownHammer_, home, recallTime, Ease::inExpo, [this] {
     scope_.sounds.play("hammer_reset.wav");
-    if (!throwsAgain) return;
+    // Another kind may have spent the last projectile meanwhile; then the hammer stays where it came.
+    if (state_.ballsLeft == 0) return;
     thrownHammer_->remove();
     pitcher_.figure.stopAtFrame(holdingFrame);
   });

@@ -85,10 +85,10 @@ class Stage : public StageHost::Ready {
   void makeCatcher(float x, float y, float rotation = 0);
   void makeCatcherR(float x, float y, float rotation = 0);  // his mitt to the right
   void makeCoin(float x, float y);
-  void makeStar(float x, float y, Vec2 size = {20, 20});
-  void makeDramkan1(float x, float y, Vec2 size = {27, 42});
+  void makeStar(float x, float y, Vec2 size);
+  void makeDramkan1(float x, float y, Vec2 size);
   void makeDramkan2(float x, float y, Vec2 size);  // with a wider blast
-  void makeBatter(float x, float y, float xScale = 1, float rotation = 0);
+  void makeBatter(float x, float y, float xScale, float rotation);
   void makeSkeetBatter(float x, float y, float xScale, float rotation);
   void makeWall(float left, float top, float width, float height);
   void makeUnko(float x, float y, float radius);  // a soft blob

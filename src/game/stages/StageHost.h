@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene/Scope.h"
+#include "game/mechanics/PlayState.h"
 #include "game/shell/Settings.h"
 #include "game/shell/config.h"
 #include "platform/SystemInfo.h"
@@ -51,6 +52,9 @@ class StageHost {
   virtual void placePitcher(const PitcherPlace& place) = 0;
   virtual void openingCamera(const OpeningCamera& move) = 0;
   virtual void hideAds() = 0;
+
+  // Stills the world until it is let go, as the play scene's other overlays do (see PlayState).
+  virtual Halt freeze() = 0;
 
   // To the running score and to the total of bonuses.
   virtual void addBonus(int points) = 0;

@@ -25,6 +25,21 @@ TEST(Camera, FollowsADragWithinItsBoundsAndTheSceneryLagsBehind) {
   EXPECT_EQ(player.world().position(), (Vec2{200, 1500}));
 }
 
+// The drag follows the finger that began it last, so a second finger does not make the view jump back
+// and forth between the two.
+TEST(Camera, FollowsOneFingerAtATime) {
+  Player player;
+  player.play(1);
+  player.down(onSky, 0);
+  player.move(onSky + Vec2{-20, 0}, 0);
+  const Vec2 second{300, 150};
+  player.down(second, 1);
+  player.move(onSky + Vec2{-60, 0}, 0);
+  EXPECT_EQ(player.world().position(), (Vec2{-20, 0}));
+  player.move(second + Vec2{-10, 0}, 1);
+  EXPECT_EQ(player.world().position(), (Vec2{-30, 0}));
+}
+
 TEST(Camera, StaysPutWhilePausedEvenAfterADragThatEndedUnheard) {
   Player player;
   player.play(1);
@@ -62,18 +77,24 @@ TEST(Camera, AfterAnOpeningMoveTheFirstDoubleTapZoomsIn) {
   EXPECT_EQ(player.world().scale().x, 1);
 }
 
-TEST(Camera, TheZoomButtonsStopSilentlyAtTheirLimits) {
-  for (const auto& [button, limit] : {std::pair{"zoomBtn", 2.3f}, {"panBtn", 0.3f}}) {
+// A press steps while the scale it finds is within the limit, and 0.3 is not reached from above
+// until the step after it: in the rule's arithmetic seven steps of 0.1 leave a hair more.
+TEST(Camera, TheZoomButtonsStepWhileTheScaleFoundIsWithinTheirLimitsAndThenFallSilent) {
+  struct Case {
+    const char* button;
+    long steps;
+    float last;
+  };
+  for (const auto& [button, steps, last] : {Case{"zoomBtn", 13, 2.3f}, {"panBtn", 8, 0.2f}}) {
+    SCOPED_TRACE(button);
     Player player;
     player.play(1);
-    for (int step = 0; step < 15; ++step) {
+    for (int press = 0; press < 15; ++press) {
       player.press(button);
       player.wait(100ms);
     }
-    EXPECT_NEAR(player.world().scale().x, limit, 0.101f);
-    EXPECT_THAT(player.takeSounds(), Contains("resize.wav"));
-    player.press(button);
-    EXPECT_THAT(player.takeSounds(), IsEmpty());
+    EXPECT_NEAR(player.world().scale().x, last, 0.0001f);
+    EXPECT_EQ(std::ranges::count(player.takeSounds(), "resize.wav"), steps);
   }
 }
 

@@ -70,17 +70,24 @@ TEST(Grenade, ExplodesAFifthOfASecondAfterItsTouchAndTheCirclesFlyForATenth) {
   EXPECT_THAT(flyingBlastCircles(player), IsEmpty());
 }
 
-TEST(Grenade, ABlastDuringAPauseStrikesOncePlayGoesOn) {
-  Player player;
-  player.play(1);
-  player.pick(BallKind::grenadeBall);
-  player.throwOnto(onFloor + Vec2{0, 1});
-  player.frames(1);
-  player.pause();
-  player.wait(1000ms);
-  EXPECT_THAT(player.balls(), IsEmpty());
-  player.resume();
-  EXPECT_EQ(flyingBlastCircles(player).size(), 8);
+// The circles fly for 100 ms of the game's clock, which runs on while physics stands still.
+TEST(Grenade, ABlastJustBeforeOrDuringAPauseIsOverBeforePlayGoesOn) {
+  for (const int framesBeforeThePause : {13, 1}) {
+    SCOPED_TRACE(framesBeforeThePause);
+    Player player;
+    player.play(1);
+    player.pick(BallKind::grenadeBall);
+    player.throwOnto(onFloor + Vec2{0, 1});
+    player.frames(framesBeforeThePause);
+    player.pause();
+    player.wait(1000ms);
+    EXPECT_THAT(player.balls(), IsEmpty());
+    EXPECT_THAT(flyingBlastCircles(player), IsEmpty());
+
+    player.resume();
+    player.frames(2);
+    EXPECT_THAT(flyingBlastCircles(player), IsEmpty());
+  }
 }
 
 TEST(Grenade, ThePelletsShareOneFuse) {
@@ -122,6 +129,28 @@ TEST(Grenade, TheTrailStopsWhenTheFuseHasTakenTheLaserBall) {
   player.pick(BallKind::lazerBall);
   player.frames(10);
   EXPECT_EQ(trailOf(player).size(), drawn);
+}
+
+TEST(Laser, TheFirstSegmentRunsFromTheSpawnPointToWhereTheBallIsAfterOneFrame) {
+  Player player;
+  player.play(1);
+  player.pick(BallKind::lazerBall);
+  player.flick({-60, -20});
+  const Vec2 spawn = player.lastBall().position();
+  player.frames(1);
+  const Vec2 afterOneFrame = player.lastBall().position();
+  ASSERT_GT(length(afterOneFrame - spawn), 1);
+  EXPECT_THAT(trailOf(player), IsEmpty());
+
+  player.frames(1);
+  std::vector<Vec2> ends;
+  for (const Sight& sight : harness::sightsOf(player.engine().display())) {
+    if (const auto* line = dynamic_cast<const Line*>(sight.node)) {
+      ends.push_back(line->position() - line->reach());
+      ends.push_back(line->position() + line->reach());
+    }
+  }
+  EXPECT_THAT(ends, testing::UnorderedElementsAre(IsNear(spawn), IsNear(afterOneFrame)));
 }
 
 TEST(Laser, LeavesItsNewestSixtySegmentsAndARedTrailWhenItIsTheLast) {

@@ -67,6 +67,45 @@ TEST(Pause, ASuspendPausesSilentlyAndCostsTheSmallRestartButton) {
   EXPECT_FALSE(player.sees("PauseRestartButton"));
 }
 
+// Back to front, where the first sight that `is` lies among all that is drawn.
+std::ptrdiff_t placeWhere(const Player& player, const std::function<bool(const Sight&)>& is) {
+  const std::vector<Sight> sights = harness::sightsOf(player.engine().display());
+  return std::ranges::find_if(sights, is) - sights.begin();
+}
+std::ptrdiff_t placeOf(const Player& player, std::string_view label) {
+  const Sight wanted = player.find(label);
+  return placeWhere(player, [&](const Sight& sight) { return sight.node == wanted.node; });
+}
+
+TEST(Pause, ASuspendsShadeDarkensThePanelButNotItsButtons) {
+  for (const bool suspended : {false, true}) {
+    SCOPED_TRACE(suspended);
+    Player player;
+    player.play(1);
+    if (suspended) {
+      player.suspend();
+      player.wait(50ms);
+    } else {
+      player.pause();
+    }
+    const auto shade = placeWhere(player, [](const Sight& sight) {
+      return sight.fill == Paint(black) && sight.box.width >= 1000 && std::abs(sight.alpha - 0.3f) < 0.01f;
+    });
+    EXPECT_EQ(shade > placeOf(player, "bg.png"), suspended);
+    for (const char* button : {"PauseMenuButton", "PauseRestartButton", "ResusmeButton", "MuteOnButton"})
+      EXPECT_GT(placeOf(player, button), shade) << button;
+  }
+}
+
+TEST(Pause, ResumeRaisesTheSmallRestartButton) {
+  Player player;
+  player.play(1);
+  player.pause();
+  player.resume();
+  const Node* button = player.find("PauseRestartButton").node;
+  EXPECT_EQ(button->parent()->children().back().get(), button);
+}
+
 TEST(Pause, ResumingInTheInstantOfAClearDoesNotLoseIt) {
   Player player;
   player.play(1);

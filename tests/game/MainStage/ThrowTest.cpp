@@ -108,6 +108,20 @@ TEST(Throw, ACameraDragThatEndsOnThePitcherThrowsNothing) {
   EXPECT_EQ(player.ballsLeft(), 50);
 }
 
+TEST(Throw, AReleaseOnThePitcherFreesTheCameraEvenWhilePaused) {
+  Player player;
+  player.play(1);
+  player.pause();
+  const Vec2 camera = player.world().position();
+  player.drag(onSky, onSky + Vec2{-40, 0}, 2);
+  ASSERT_EQ(player.world().position(), camera);
+
+  player.tap(onPitcher);
+  EXPECT_EQ(player.ballsLeft(), 50);
+  player.drag(onSky, onSky + Vec2{-40, 0}, 2);
+  EXPECT_NE(player.world().position(), camera);
+}
+
 TEST(Throw, ASuspendInMidAimThrowsNothingAndLeavesResumeWithinReach) {
   Player player;
   player.play(1);
@@ -178,6 +192,19 @@ TEST(Hammer, IsRecalledAnewAfterAResultCutTheRecallShort) {
 
   player.throwSlowly();
   EXPECT_EQ(player.ballsLeft(), 48);
+}
+
+TEST(Hammer, StaysWhereItCameIfTheLastProjectileWentDuringItsRecall) {
+  Player player;
+  player.play(1, [](SettingsRecord& settings) { settings.difficulty = "HARD"; });
+  while (player.ballsLeft() > 1) player.throwSlowly();
+  player.pick(BallKind::normalBall);
+  Node& hammer = player.lastBall();
+  player.flick();  // calls the hammer back, and throws the other kind at once
+  ASSERT_EQ(player.ballsLeft(), 0);
+  player.wait(500ms);
+  EXPECT_THAT(player.balls(), Contains(&hammer));
+  EXPECT_THAT(player.takeSounds(), Contains("hammer_reset.wav"));
 }
 
 TEST(Hammer, LyingOutDoesNotHoldBackAnotherKind) {

@@ -74,7 +74,7 @@ TEST(Catalogue, CoinsAndStarsLieInFrontOfWhatWasBuiltAfterThem) {
   StageGame game;
   game.play([](game::Stage& stage) {
     stage.makeCoin(300, 100);
-    stage.makeStar(300, 100);
+    stage.makeStar(300, 100, {20, 20});
     stage.makeCatcher(300, 100);
   });
   std::vector<std::string> backToFront;

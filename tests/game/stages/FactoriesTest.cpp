@@ -14,7 +14,7 @@ TEST(Prizes, ACoinHangsUntilAProjectileTakesItAndAStarFalls) {
   StageGame game;
   game.play([](Stage& stage) {
     stage.makeCoin(300, 100);
-    stage.makeStar(400, 100);
+    stage.makeStar(400, 100, {20, 20});
     stage.makeWall(350, 200, 100, 20);
   });
   game.launch(BodyName::wood, {300, 100});
@@ -75,7 +75,10 @@ TEST(DrumCans, ACanThatTwoPelletsTouchTogetherGoesOffOnceWithItsOwnSpread) {
     game::StageBuilder builder;
     float spread;
   };
-  for (const auto& [builder, spread] : {Kind{[](Stage& stage) { stage.makeDramkan1(300, 100); }, 5},
+  for (const auto& [builder, spread] : {Kind{[](Stage& stage) {
+                                               stage.makeDramkan1(300, 100, {27, 42});
+                                             },
+                                             5},
                                         Kind{[](Stage& stage) {
                                                stage.makeDramkan2(300, 100, {25, 40});
                                              },
@@ -91,21 +94,39 @@ TEST(DrumCans, ACanThatTwoPelletsTouchTogetherGoesOffOnceWithItsOwnSpread) {
 
     const PhysicsHold freeze = game.scope().physics.hold();
     game.frames(1);
-    const Node& firstBlastCircle = game.scope().physics.bodies().front()->node();
-    EXPECT_LT(length(firstBlastCircle.position() - Vec2{300 + spread, 100 + spread}), 1);
+    const std::vector<const Body*> circles = game.blastCircles();
+    ASSERT_EQ(circles.size(), 8);
+    EXPECT_LT(length(circles[0]->node().position() - Vec2{300 + spread, 100 + spread}), 1);
+    EXPECT_LT(length(circles[3]->node().position() - Vec2{300 - spread, 100 - spread}), 1);
+    EXPECT_LT(length(circles[7]->node().position() - Vec2{295, 25}), 1);
   }
 }
 
+// A stage may renew the circles; the blast then fires the new ones, and the old stay where they lie.
 TEST(DrumCans, ABlastThrowsTheNextCanAboutWithoutSettingItOff) {
   StageGame game;
   game.play([](Stage& stage) {
     stage.makeWall(0, 120, 1000, 20);
     stage.host.renewBlastCircles();
-    for (const float x : {300, 330}) stage.makeDramkan1(x, 100);
+    for (const float x : {300, 330}) stage.makeDramkan1(x, 100, {27, 42});
   });
+  const std::vector<const Body*> circles = game.blastCircles();
+  ASSERT_EQ(circles.size(), 16);
+  std::vector<Vec2> parked;
+  for (const Body* circle : circles) parked.push_back(circle->node().position());
+
   game.pellet({287, 100});
+  game.frames(2);
+  for (std::size_t i = 0; i < circles.size(); ++i) {
+    const bool renewed = i >= 8;
+    EXPECT_EQ(circles[i]->isActive(), renewed) << i;
+    EXPECT_EQ(circles[i]->node().position() == parked[i], !renewed) << i;
+  }
+
   game.wait(1s);
   EXPECT_EQ(game.score(), 100);
+  EXPECT_THAT(game.takeSounds(), ElementsAre("EXP.wav"));
+  ASSERT_EQ(game.bodies(BodyName::dramKan).size(), 1);
   EXPECT_GT(game.bodies(BodyName::dramKan).at(0)->x(), 340);
 }
 
@@ -132,6 +153,7 @@ TEST(Glass, APaneBearsASoftKnockAndBreaksOnceHoweverManyHardOnesComeTogether) {
   EXPECT_FALSE(shard);
 }
 
+// The stages' tables give the standing batter a horizontal scale of 0; he is drawn at 1 all the same.
 TEST(Batters, EachSwingsWithHisOwnSoundAndReturnsAThrowFasterThanItCame) {
   struct Kind {
     game::StageBuilder builder;
@@ -139,13 +161,15 @@ TEST(Batters, EachSwingsWithHisOwnSoundAndReturnsAThrowFasterThanItCame) {
     const char* waiting;
     const char* swinging;
     const char* sound;
+    float width;
   };
-  for (const Kind& kind :
-       {Kind{[](Stage& stage) { stage.makeBatter(300, 100); }, 50, "batter1.png", "batter2.png", "hulk.wav"},
-        Kind{[](Stage& stage) { stage.makeSkeetBatter(300, 100, 1, 0); }, 20, "batter1sRED.png",
-             "batter2sRED.png", "hit.wav"}}) {
+  for (const Kind& kind : {Kind{[](Stage& stage) { stage.makeBatter(300, 100, 0, 0); }, 50, "batter1.png",
+                                "batter2.png", "hulk.wav", 110},
+                           Kind{[](Stage& stage) { stage.makeSkeetBatter(300, 100, 1, 0); }, 20,
+                                "batter1sRED.png", "batter2sRED.png", "hit.wav", 70}}) {
     StageGame game;
     game.play(kind.builder);
+    EXPECT_NEAR(game.find(kind.waiting).box.width, kind.width, 0.01f);
     const Node& ball = game.pellet({290 - kind.reach, 100}, {200, 0});
     game.frames(5);
     EXPECT_TRUE(game.sees(kind.swinging));

@@ -2,6 +2,7 @@
 // straight where a lucky throw would bring them.
 #pragma once
 
+#include "game/MainStage/PlayRules.h"
 #include "game/stages/Stage.h"
 #include "game/stages/stageCatalogue.h"
 #include "support/TestGame.h"
@@ -31,6 +32,27 @@ class StageGame : public TestGame {
   }
   Node& pellet(Vec2 at, Vec2 velocity = {}) { return launch(game::BodyName::ball, at, velocity); }
 
+  // The blast circles, in the order of their making.
+  std::vector<const Body*> blastCircles() const {
+    std::vector<const Body*> circles;
+    for (const Body* body : scope().physics.bodies()) {
+      if (body->fixtures().front().material.filter.category == game::PlayRules::blastFilter.category)
+        circles.push_back(body);
+    }
+    return circles;
+  }
+
+  // Throws from the pitcher, with no pull, and spares the test the aiming: the thrown projectile starts
+  // its flight at `at`.
+  Node& throwOnto(Vec2 at) {
+    const Vec2 pitcher = touchPoint();
+    down(pitcher);
+    up(pitcher);
+    Node& ball = *bodies(game::BodyName::ball).back();
+    ball.setPosition(at);
+    return ball;
+  }
+
   void throwIntoTheMitt() {
     const Vec2 pitcher = find("Pitcher1.png").box.centre();
     drag(pitcher, pitcher - Vec2{15, 0}, 1);
@@ -38,6 +60,14 @@ class StageGame : public TestGame {
   }
 
   game::Score score() const { return *status()->runningScore; }
+  // The middle of the pitcher's picture, in whichever frame he stands.
+  Vec2 touchPoint() const {
+    for (const char* frame :
+         {"Pitcher1.png", "Pitcher2.png", "Pitcher3.png", "Pitcher4.png", "Pitcher5.png"}) {
+      if (sees(frame)) return find(frame).box.centre();
+    }
+    throw std::runtime_error("the pitcher is out of sight");
+  }
   // Seen or not.
   std::size_t nodeCount() const { return nodesIn(scope().view); }
 

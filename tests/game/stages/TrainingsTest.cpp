@@ -6,35 +6,59 @@ namespace {
 using game::trainingStages;
 using testing::ElementsAre;
 
-TEST(Trainings, EachTargetScoresEveryTimeItIsHit) {
+// The first training's red circle: its sensor is the only one of radius 10.
+const Node& bullsEye(const StageGame& game) {
+  for (const Body* body : game.scope().physics.bodies()) {
+    const Fixture& fixture = body->fixtures().front();
+    if (fixture.sensor && fixture.radius == 10) return body->node();
+  }
+  throw std::runtime_error("the training has no red circle");
+}
+
+// A hit on the board or the red circle spins it once round in half a second; one on the robot or his glove
+// turns him by 60 degrees in a tenth, against the pitcher in the second training and towards him in the
+// third.
+TEST(Trainings, EachTargetScoresEveryTimeItIsHitAndSpinsOrTurns) {
   struct Hit {
     int stage;
     const char* picture;
     Vec2 offset;
     int points;
     const char* sound;
+    Duration reaction;
+    float turn;
   };
   for (const Hit& hit : {
-           Hit{trainingStages[0], "target.png", {-7, -18}, 100, "coin.wav"},
-           Hit{trainingStages[0], "target.png", {-12, 0}, 500, "star.wav"},
-           Hit{trainingStages[1], "ROBOcatcher.png", {7, 18}, 100, "coin.wav"},
-           Hit{trainingStages[1], "ROBOcatcher.png", {-14, -3}, 500, "strike.wav"},
-           Hit{trainingStages[2], "ROBOcatcher.png", {-7, 18}, 100, "coin.wav"},
-           Hit{trainingStages[2], "ROBOcatcher.png", {13, -1}, 500, "strike.wav"},
+           Hit{trainingStages[0], "target.png", {-7, -18}, 100, "coin.wav", 500ms, 360},
+           Hit{trainingStages[0], "target.png", {-12, 0}, 500, "star.wav", 500ms, 360},
+           Hit{trainingStages[1], "ROBOcatcher.png", {7, 18}, 100, "coin.wav", 100ms, -60},
+           Hit{trainingStages[1], "ROBOcatcher.png", {-14, -3}, 500, "strike.wav", 100ms, -60},
+           Hit{trainingStages[2], "ROBOcatcher.png", {-7, 18}, 100, "coin.wav", 100ms, 60},
+           Hit{trainingStages[2], "ROBOcatcher.png", {13, -1}, 500, "strike.wav", 100ms, 60},
        }) {
     SCOPED_TRACE(testing::Message() << hit.stage << " for " << hit.points);
     StageGame game;
+    game.changeSettings([](game::SettingsRecord& settings) { settings.backPackUnlock = true; });
     game.stage(hit.stage);
     game.wait(4s);
+    game.press("backPackBtn");
+    game.press("1");  // a normal ball, as small as the bull's-eye
     for (const int times : {1, 2}) {
       game.takeCalls();
       const Node& target = *game.find(hit.picture).node;
-      Node& ball = game.pellet(target.position() + hit.offset);
+      const Node& turning = hit.points == 500 && hit.stage == trainingStages[0] ? bullsEye(game) : target;
+      const float rotation = turning.rotation();
+      Node& ball = game.throwOnto(target.position() + hit.offset);
       game.frames(1);
       ball.remove();
       EXPECT_EQ(game.score(), times * hit.points);
-      EXPECT_THAT(game.takeSounds(), ElementsAre(hit.sound));
+      EXPECT_THAT(game.takeSounds(), testing::Contains(hit.sound));
       EXPECT_TRUE(game.sees("+ " + std::to_string(hit.points) + " Bonus!!"));
+      // The robot's joints hold him back from the whole turn.
+      game.wait(hit.reaction);
+      const float share = (turning.rotation() - rotation) / hit.turn;
+      EXPECT_GT(share, 0.5f);
+      EXPECT_LT(share, 1.001f);
       game.wait(1s);
     }
     EXPECT_EQ(game.status()->result, game::Outcome::none);

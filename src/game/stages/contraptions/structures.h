@@ -9,6 +9,10 @@ inline constexpr Sky daySky{.from = {20, 160, 225}, .to = {0, 180, 180}, .backdr
 inline constexpr Sky nightSky{
     .from = {10, 0, 30}, .to = {50, 10, 0}, .backdrop = {0, 0, 0, 80}, .darkClouds = true};
 inline constexpr Sky summerSky{.from = {10, 110, 230}, .to = {150, 210, 220}, .darkClouds = true};
+// A quirk kept on purpose: the tables of stages 32, 34, 35, 36 and 38 and of the unselected builder give
+// this sky's first colour a green channel of 1110, beyond the range of a channel. It is drawn as 110,
+// which makes it the summer sky of stage 33.
+inline constexpr Sky overflowingSummerSky = summerSky;
 
 constexpr Sky withBackdrop(Sky sky, Color backdrop) {
   sky.backdrop = backdrop;

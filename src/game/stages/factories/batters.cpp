@@ -26,7 +26,9 @@ constexpr Color palestBoard{255, 155, 155};
 void Stage::makeBatter(float x, float y, float xScale, float rotation) {
   auto& batter = worldGroup.add<FrameAnimation>({.frames = batterFrames, .size = standingSize, .at = {x, y}});
   physics.addBody(batter, standingBody);
-  batter.setXScale(xScale);
+  // A quirk kept on purpose: the stages' tables give most batters a horizontal scale of 0, which would
+  // draw nothing, and such a batter is drawn at 1. His body is the same either way.
+  batter.setXScale(xScale == 0 ? 1 : xScale);
   batter.setRotation(rotation);
   batterSwing(scope, batter);
 }

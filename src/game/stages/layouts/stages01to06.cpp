@@ -111,7 +111,7 @@ void stage06(Stage& stage) {
                               .scale = {0.5f, 0.5f}});
   shelves(stage, {.top = 240, .bottom = 288, .postHeight = 32, .frames = shelf, .endPosts = shelf});
   stage.makeCatcher(415, 310);
-  if (!ballPickup(stage, pickups::ironBall)) stage.makeStar(20, -140);
+  if (!ballPickup(stage, pickups::ironBall)) stage.makeStar(20, -140, {20, 20});
   stage.ground({20, -130}, {20, 10}, {.material = prizeBody});
 }
 

@@ -125,7 +125,7 @@ void stage12(Stage& stage) {
   stage.host.placePitcher({.y = 265});
   for (const float x : series(105, 427, 23)) stage.makeCoin(x, -15);
   for (const float x : series(455, 593, 23)) stage.makeCoin(x, -30);
-  stage.makeStar(620, 50);
+  stage.makeStar(620, 50, {20, 20});
   stage.makeWall(150, 260, 500, 30);     // first step
   stage.makeWall(-50, 290, 500, 30);     // under the pitcher
   stage.makeWall(510, -20, 100, 350);    // behind the pocket

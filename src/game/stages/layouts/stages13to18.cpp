@@ -28,12 +28,12 @@ void stage13(Stage& stage) {
   stage.ground({820, 230}, {40, 360}, namedGround);   // far wall
   for (const float x : series(135, 267, 33)) stage.makeCoin(x, 80);
   for (const float x : series(515, 541, 13)) stage.makeCoin(x, 255);
-  stage.makeStar(470, 200);
-  stage.makeStar(420, -10);
+  stage.makeStar(470, 200, {20, 20});
+  stage.makeStar(420, -10, {20, 20});
   shelvesBehindGlass(stage, 45, 237);
-  stage.makeDramkan1(330, 250);
-  stage.makeDramkan1(345, 190);
-  stage.makeDramkan1(465, 290);
+  stage.makeDramkan1(330, 250, {27, 42});
+  stage.makeDramkan1(345, 190, {27, 42});
+  stage.makeDramkan1(465, 290, {27, 42});
   stage.makeCatcher(415, 90);
 }
 
@@ -51,7 +51,7 @@ void stage14(Stage& stage) {
   shelvesBehindGlass(stage, 230, 230);
   for (const auto [x, y] :
        {Vec2{330, 250}, {355, 190}, {400, 250}, {390, 180}, {370, 250}, {430, 250}, {425, 190}}) {
-    stage.makeDramkan1(x, y);
+    stage.makeDramkan1(x, y, {27, 42});
   }
   stage.makeCatcher(390, 140);
 }
@@ -60,10 +60,10 @@ void stage14(Stage& stage) {
 void stage15(Stage& stage) {
   stage.sky(nightSky);
   for (const auto [x, y] : {Vec2{530, 290}, {555, 290}, {510, 250}, {550, 250}, {490, 290}, {590, 290}}) {
-    stage.makeDramkan1(x, y);
+    stage.makeDramkan1(x, y, {27, 42});
   }
   for (const float x : series(710, 790, 20)) {
-    for (const float y : {300, 320}) stage.makeStar(x, y);
+    for (const float y : {300, 320}) stage.makeStar(x, y, {20, 20});
   }
   stage.ground({575, 90}, {200, 180});   // over the pit
   stage.ground({145, 20}, {390, 100});   // ceiling
@@ -80,11 +80,11 @@ void stage15(Stage& stage) {
 void stage16(Stage& stage) {
   stage.sky(nightSky);
   for (const float x : {420, 440}) {
-    for (const float y : series(50, 290, 40)) stage.makeDramkan1(x, y);
+    for (const float y : series(50, 290, 40)) stage.makeDramkan1(x, y, {27, 42});
   }
   for (const float x : series(500, 750, 50)) stage.makeCoin(x, -110);
-  stage.makeDramkan1(790, 320);
-  for (const float x : series(500, 700, 50)) stage.makeStar(x, 320);
+  stage.makeDramkan1(790, 320, {27, 42});
+  for (const float x : series(500, 700, 50)) stage.makeStar(x, 320, {20, 20});
   stage.ground({-30, 110}, {50, 100});
   stage.ground({625, 75}, {300, 350});   // right wall
   stage.ground({235, 20}, {210, 100});   // roof
@@ -117,13 +117,13 @@ void stage17(Stage& stage) {
               {.pin = {370, 10}, .ballDistance = 220, .ballDensity = 0.01f, .ballName = BodyName::wood});
   stage.wood({540, -20}, {100, 10},
              {.material = {.density = 0.2f, .bounce = 0, .friction = 5000.1f}, .fill = {255, 155, 55}});
-  for (const float x : series(315, 475, 80)) stage.makeStar(x, 20);
+  for (const float x : series(315, 475, 80)) stage.makeStar(x, 20, {20, 20});
   for (const float x : series(320, 400, 10)) {
     for (const float y : {185, 170, 155}) stage.makeCoin(x, y);
   }
   stage.triangle({370, -135}, {.material = roughSlope, .rotation = -180});
-  for (const float x : series(300, 510, 70)) stage.makeStar(x, -160);
-  stage.makeStar(815, -160);
+  for (const float x : series(300, 510, 70)) stage.makeStar(x, -160, {20, 20});
+  stage.makeStar(815, -160, {20, 20});
   stage.makeCatcher(505, -30, -60);
   stage.host.hideAds();
 }

@@ -53,7 +53,7 @@ void stage20(Stage& stage) {
   for (const float y : series(440, 480, 20)) {
     for (const float x : {200, 310, 420}) stage.makeCoin(x, y);
   }
-  for (const float x : {750, 810}) stage.makeStar(x, -240);
+  for (const float x : {750, 810}) stage.makeStar(x, -240, {20, 20});
   stage.host.renewBlastCircles();
   stage.host.hideAds();
   ropeBridge(stage);
@@ -84,7 +84,7 @@ void stage21(Stage& stage) {
   stage.host.openingCamera(stepBack);
   stage.host.hideAds();
   for (const float x : series(530, 950, 20)) stage.makeCoin(x, 250);
-  stage.makeStar(412, 225);
+  stage.makeStar(412, 225, {20, 20});
   stage.ground({456, -15}, {10, 50},
                {.material = {.density = 1, .bounce = 0.3f, .friction = 0}, .rotation = -30});
   narrowShaft(stage, 50);
@@ -121,10 +121,10 @@ void stage23(Stage& stage) {
   stage.host.openingCamera({.to = {40, 40}, .scale = 0.5f});
   for (const float x : series(250, 340, 30)) stage.makeCoin(x, -40);
   for (const float x : series(720, 800, 20)) {
-    for (const float y : {180, 200}) stage.makeStar(x, y);
+    for (const float y : {180, 200}) stage.makeStar(x, y, {20, 20});
   }
   for (const float x : series(710, 830, 30)) {
-    for (const float y : {260, 300}) stage.makeDramkan1(x, y);
+    for (const float y : {260, 300}) stage.makeDramkan1(x, y, {27, 42});
   }
   stage.wood({330, 220}, {35, 35}, {.material = defaultMaterial});
   stage.ground({575, 155}, {200, 110});
@@ -155,12 +155,12 @@ void stage24(Stage& stage) {
   for (const float x : series(250, 350, 50)) stage.makeCoin(x, -40);
   for (const float x : series(710, 1130, 60)) stage.makeCoin(x, -230);
   for (const float x : series(700, 800, 20)) {
-    for (const float y : series(80, 170, 30)) stage.makeStar(x, y);
+    for (const float y : series(80, 170, 30)) stage.makeStar(x, y, {20, 20});
   }
   for (const float x : series(680, 905, 45)) {
-    for (const float y : {210, 255}) stage.makeDramkan1(x, y);
+    for (const float y : {210, 255}) stage.makeDramkan1(x, y, {27, 42});
   }
-  stage.makeStar(300, -300);
+  stage.makeStar(300, -300, {20, 20});
   stage.ground({295, -180}, {90, 100});
   for (const float x : {110, 810}) stage.ground({x, 313}, {520, 100});  // floors
   stage.ground({510, 410}, {520, 100});

@@ -50,14 +50,14 @@ void stage25(Stage& stage) {
 void stage26(Stage& stage) {
   stage.sky({.from = {10, 10, 230}, .to = {150, 110, 0}, .backdrop = {110, 110, 0, 80}, .darkClouds = true});
   for (const float x : series(250, 350, 50)) stage.makeCoin(x, 80);
-  for (const float x : series(-40, 40, 40)) stage.makeStar(x, 110);
+  for (const float x : series(-40, 40, 40)) stage.makeStar(x, 110, {20, 20});
   looseStack(stage);
   stage.ground({0, -430}, {2000, 1000});  // ceiling
   stage.ground({50, 155}, {200, 50});     // the catcher's shelf
   stage.ground({140, 313}, {580, 100});   // floor
   stage.ground({700, 313}, {520, 100});   // floor beyond the crack
   stage.ground({-25, 45}, {50, 90});
-  stage.makeBatter(465, 224);
+  stage.makeBatter(465, 224, 0, 0);
   stage.makeCatcherR(130, 100);
 }
 
@@ -70,8 +70,8 @@ void stage27(Stage& stage) {
              .backdrop = {110, 110, 0, 80},
              .darkClouds = true});
   for (const float x : series(250, 350, 50)) stage.makeCoin(x, 80);
-  for (const float x : series(0, 160, 40)) stage.makeStar(x, 210);
-  stage.makeBatter(465, 220);
+  for (const float x : series(0, 160, 40)) stage.makeStar(x, 210, {20, 20});
+  stage.makeBatter(465, 220, 0, 0);
   stage.makeCatcherR(30, 115);
   for (const float x : {10, 40}) stage.wood({x, 250}, {35, 5});
   for (const float x : {-6, 25, 56}) stage.wood({x, 260}, {5, 5});
@@ -100,7 +100,7 @@ void stage28(Stage& stage) {
              .darkClouds = true});
   for (const float x : series(250, 350, 50)) stage.makeCoin(x, 80);
   for (const float x : series(-140, 10, 50)) stage.makeCoin(x, 270);
-  for (const float x : series(310, 430, 40)) stage.makeStar(x, 140);
+  for (const float x : series(310, 430, 40)) stage.makeStar(x, 140, {20, 20});
   stage.makeCatcherR(340, 145);
   bouncyTowers(stage);
   stage.ground({0, -430}, {2000, 1000});  // ceiling
@@ -117,7 +117,7 @@ void stage28(Stage& stage) {
   stage.ground({-25, 95}, {50, 190});
   stage.ground({-195, 145}, {50, 290});
   stage.ground({510, 410}, {520, 100});
-  stage.makeBatter(480, 130);
+  stage.makeBatter(480, 130, 0, 0);
 }
 
 }  // namespace game

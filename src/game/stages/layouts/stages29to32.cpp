@@ -19,7 +19,6 @@ constexpr PendulumArm wreckingBall{
 void wreckingYard(Stage& stage, Color horizon) {
   stage.sky({.from = {10, 110, 230}, .to = horizon, .backdrop = {0, 0, 0, 80}, .darkClouds = true});
   stage.host.openingCamera(stepBack);
-  stage.host.hideAds();
   stage.ground({95, 298}, {90, 70});
   stage.ground({510, 294}, {320, 102});
 }
@@ -32,7 +31,7 @@ void stage29(Stage& stage) {
   stage.sky(
       {.from = {10, 110, 230}, .to = {150, 110, 110}, .backdrop = {110, 110, 0, 80}, .darkClouds = true});
   for (const float x : series(250, 350, 50)) stage.makeCoin(x, 80);
-  for (const float x : series(40, 440, 80)) stage.makeStar(x, -110);
+  for (const float x : series(40, 440, 80)) stage.makeStar(x, -110, {20, 20});
   stage.host.openingCamera({.to = {120, 80}, .scale = 0.4f});
   stage.ground({-450, 200}, {1000, 800});   // behind the pitcher
   stage.ground({0, 20}, {1000, 100});       // over him
@@ -47,7 +46,7 @@ void stage29(Stage& stage) {
               {.material = {.density = 0.1f, .bounce = 0, .friction = 0.01f},
                .fill = {0, 50, 110},
                .stroke = blackStroke});
-  stage.makeBatter(765, 105);
+  stage.makeBatter(765, 105, 0, 0);
   uCup(stage, {.at = {580, 305},
                .form = UCup::Form::openToTheLeft,
                .planks = {.material = lightCupBody, .fill = {0, 150, 220}}});
@@ -62,14 +61,14 @@ void stage30(Stage& stage) {
   stage.ground({670, 197.5f}, {40, 295});  // wall
   stage.ground({585, 160}, {70, 60});      // under the tower
   stage.ground({430, 85}, {40, 10});       // the batter's bar
-  stage.makeBatter(430, 42);
+  stage.makeBatter(430, 42, 0, 0);
   stage.triangle({352, 298}, steepRamp);
   pendulumArm(stage, wreckingBall);
   for (const float x : series(660, 680, 10)) {
     for (const float y : {40, 25, 10}) stage.makeCoin(x, y);
   }
   stage.triangle({370, -135}, {.material = roughSlope, .rotation = -180});
-  stage.makeStar(370, -160);
+  stage.makeStar(370, -160, {20, 20});
   for (const float x : {612.5f, 557.5f}) stage.wood({x, 70}, towerPost, painted({20, 150, 120}));
   stage.wood({585, 35}, {70, 10}, painted({20, 150, 220}));
   stage.wood({605, 85}, {100, 10}, painted({220, 250, 20}));
@@ -78,6 +77,7 @@ void stage30(Stage& stage) {
   uCup(stage, {.at = {480, 205},
                .planks = {.material = heavyCupBody, .fill = {120, 150, 20}, .myName = BodyName::wood}});
   stage.makeCatcher(465, 130);
+  stage.host.hideAds();
 }
 
 // The catcher hides under a cap on a wooden well, which the wrecking ball is about to bring down.
@@ -91,15 +91,15 @@ void stage31(Stage& stage) {
   for (const float x : series(360, 680, 40)) {
     for (const float y : {30, 5, -20}) stage.makeCoin(x, y);
   }
-  for (const float x : series(500, 600, 50)) stage.makeStar(x, -60);
-  stage.makeStar(540, 260);
+  for (const float x : series(500, 600, 50)) stage.makeStar(x, -60, {20, 20});
+  stage.makeStar(540, 260, {20, 20});
   pendulumArm(stage, wreckingBall);
   // Five places hold two posts each, and the last post stands far off, all on purpose.
   posts({{500, 150}, {500, 200}, {600, 150}, {600, 200}});
   stage.wood({550, 120}, {130, 15}, well);
   posts({{500, 150}, {500, 200}, {600, 150}, {600, 200}});
   posts({{500, 100}, {600, 50}, {600, 100}, {500, 50}, {500, 100}, {1600, 50}});
-  for (const float y : {222, 172, 122}) stage.makeDramkan1(630, y);
+  for (const float y : {222, 172, 122}) stage.makeDramkan1(630, y, {27, 42});
   uCup(stage, {.at = {550, -42.5f},
                .form = UCup::Form::cap,
                .plankThickness = 15,
@@ -109,11 +109,12 @@ void stage31(Stage& stage) {
                           .stroke = blackStroke,
                           .myName = BodyName::wood}});
   stage.makeCatcher(545, 0);
+  stage.host.hideAds();
 }
 
 // The catcher's cup stands in a slot between two pools.
 void stage32(Stage& stage) {
-  stage.sky(withBackdrop(summerSky, {110, 110, 0, 80}));
+  stage.sky(withBackdrop(overflowingSummerSky, {110, 110, 0, 80}));
   for (const float x : series(250, 450, 50)) stage.makeCoin(x, -180);
   stage.ground({-450, 100}, {1000, 1000});  // left wall
   stage.ground({-500, -430}, {1000, 1000});
@@ -129,11 +130,11 @@ void stage32(Stage& stage) {
   stage.ground({505, 45}, {80, 10});
   stage.ground({670, 125}, {50, 150});
   stage.ground({650, 45}, {50, 10});
-  for (const float x : {570, 610}) stage.makeStar(x, 120);
-  stage.makeStar(20, -420);
+  for (const float x : {570, 610}) stage.makeStar(x, 120, {20, 20});
+  stage.makeStar(20, -420, {20, 20});
   uCup(stage, {.at = {580, 305},
                .planks = {.material = lightCupBody, .fill = {0, 50, 220}, .myName = BodyName::wood}});
-  stage.makeBatter(915, 299, 1, -5);
+  stage.makeBatter(915, 299, 0, -5);
   stage.makeCatcher(580, 230);
   stage.host.hideAds();
   waterSlab(stage, {680, 370, 250, 100}, 0.000009f);

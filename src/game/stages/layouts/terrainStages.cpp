@@ -27,9 +27,9 @@ void stage37(Stage& stage) {
 // The catcher's cup stands at the end of a plank over a pit.
 void stage38(Stage& stage) {
   constexpr Wood light{.material = lightWoodBody};
-  stage.sky(withBackdrop(summerSky, {110, 110, 0, 80}));
+  stage.sky(withBackdrop(overflowingSummerSky, {110, 110, 0, 80}));
   for (const float x : series(480, 660, 30)) stage.makeCoin(x, 145);
-  for (const float x : series(670, 910, 40)) stage.makeStar(x, 340);
+  for (const float x : series(670, 910, 40)) stage.makeStar(x, 340, {20, 20});
   for (const float y : {365, 305}) stage.wood({920, y}, {15, 60}, light);
   stage.wood({830, 245}, {200, 5}, {.material = defaultMaterial});
   stage.wood({707.5f, 250}, {55, 15}, light);
@@ -44,9 +44,9 @@ void stage38(Stage& stage) {
 
 // The pitcher turns his back on the catcher and throws at a batter.
 void unselectedStage(Stage& stage) {
-  stage.sky(withBackdrop(summerSky, {255, 255, 255, 80}));
+  stage.sky(withBackdrop(overflowingSummerSky, {255, 255, 255, 80}));
   for (const float x : series(360, 660, 50)) stage.makeCoin(x, -180);
-  for (const float x : series(270, 620, 50)) stage.makeStar(x, -320);
+  for (const float x : series(270, 620, 50)) stage.makeStar(x, -320, {20, 20});
   const LooseCup cap = looseCup(stage, {.at = {480, -205},
                                         .form = UCup::Form::cap,
                                         .planks = {.material = lightCupBody, .fill = {0, 50, 220}}});

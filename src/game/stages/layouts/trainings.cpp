@@ -20,24 +20,26 @@ constexpr Bonus innerBonus(std::string_view sound) {
           .at = screenCentre - Vec2{0, 50}};
 }
 
-// Up to `top`, down to `bottom`, and so on without end.
-void riseAndSink(Stage& stage, Node& node, float top, float bottom) {
+// The two ends of an endless tween of y: first to `top`, then to `bottom`, and so on.
+struct Travel {
+  float top = 0;
+  float bottom = 0;
+};
+
+void riseAndSink(Stage& stage, Node& node, Travel travel) {
   constexpr Duration legTime = 5500ms;
-  stage.scope.tweens.loop(node,
-                          {{.to = {.y = top}, .time = legTime}, {.to = {.y = bottom}, .time = legTime}});
+  stage.scope.tweens.loop(
+      node, {{.to = {.y = travel.top}, .time = legTime}, {.to = {.y = travel.bottom}, .time = legTime}});
 }
 
 // Its body reaches further down than its picture, so nothing slips under it.
 Node& pole(Stage& stage, Vec2 at, BodyType type) {
-  Node& bamboo = stage.picture(
+  return stage.picture(
       {.file = "bamboo.png", .size = {10, 200}, .at = at},
       {.type = type, .material = frictionless, .polygon = {{-5, -100}, {5, -100}, {5, 200}, {-5, 200}}});
-  riseAndSink(stage, bamboo, at.y - 165, at.y - 55);
-  return bamboo;
 }
 
-void spinningTarget(Stage& stage, Node& target, const Bonus& bonus) {
-  riseAndSink(stage, target, 73, 193);
+void spinOnHit(Stage& stage, Node& target, const Bonus& bonus) {
   scoreOnHit(stage.host, target, bonus, [&tweens = stage.scope.tweens, &target] {
     tweens.to(target, {.rotation = target.rotation() + 360}, 500ms);
   });
@@ -45,7 +47,9 @@ void spinningTarget(Stage& stage, Node& target, const Bonus& bonus) {
 
 struct Robot {
   Vec2 pole{};
+  Travel poleTravel{};
   Vec2 lid{};
+  Travel lidTravel{};
   Vec2 at{};
   Vec2 glove{};
   float xScale = 1;  // -1 to face right
@@ -56,9 +60,10 @@ struct Robot {
 // His glove is not named "mitt", so hitting it scores without clearing the stage.
 void robotOnPole(Stage& stage, const Robot& robot) {
   Node& bamboo = pole(stage, robot.pole, BodyType::kinematic);
+  riseAndSink(stage, bamboo, robot.poleTravel);
   Node& lid = stage.picture({.file = "bamboo.png", .size = {10, 50}, .at = robot.lid, .rotation = 90},
                             {.type = BodyType::kinematic, .material = frictionless});
-  riseAndSink(stage, lid, robot.lid.y - 162, robot.lid.y - 50);
+  riseAndSink(stage, lid, robot.lidTravel);
 
   const ShapeData catcherShapeData = catcher::physicsData();
   Node& catcher = stage.worldGroup.add<Image>({.file = "ROBOcatcher.png",
@@ -89,20 +94,24 @@ void robotOnPole(Stage& stage, const Robot& robot) {
 void training01(Stage& stage) {
   stage.host.hideAds();
   stage.sky(daySky);
-  pole(stage, {420, 348}, BodyType::fixed);
+  Node& bamboo = pole(stage, {420, 348}, BodyType::fixed);
   Node& board =
       stage.picture({.file = "target.png", .size = {70, 70}, .at = {420, 248}},
                     {.type = BodyType::fixed, .material = frictionless, .polygon = Polygon::box({10, 42})},
                     BodyName::targetShape);
-  spinningTarget(stage, board, outerBonus);
+  spinOnHit(stage, board, outerBonus);
   Circle& bullsEye = stage.disc(
       {420, 250}, 10, {.type = BodyType::fixed, .material = frictionless, .radius = 10, .sensor = true});
   bullsEye.setFill({255, 0, 0, 5});
-  spinningTarget(stage, bullsEye, innerBonus("star.wav"));
+  spinOnHit(stage, bullsEye, innerBonus("star.wav"));
   stage.ground({150, 763}, {2000, 1000});
   // Every stage has a catcher. This one is out of sight and can never fall.
   stage.currentCatcher =
       stage.scope.view.add<Image>({.file = "catcher.png", .size = {40, 40}, .at = {-1e10f, -1e13f}});
+  // Board and circle move together, and the pole's top follows them within 10.
+  riseAndSink(stage, bullsEye, {.top = 73, .bottom = 193});
+  riseAndSink(stage, bamboo, {.top = 183, .bottom = 293});
+  riseAndSink(stage, board, {.top = 73, .bottom = 193});
 }
 
 // A robot catcher rises out of a gap in the floor, and sinks again.
@@ -110,7 +119,9 @@ void training02(Stage& stage) {
   stage.host.hideAds();
   stage.sky(daySky);
   robotOnPole(stage, {.pole = {420, 348},
+                      .poleTravel = {.top = 183, .bottom = 293},
                       .lid = {400, 250},
+                      .lidTravel = {.top = 88, .bottom = 200},
                       .at = {380, 290},
                       .glove = {380, 290},
                       .catcherShape = "catcherL",
@@ -125,7 +136,9 @@ void training03(Stage& stage) {
   stage.sky(daySky);
   stage.host.placePitcher({.x = 130});
   robotOnPole(stage, {.pole = {10, 298},
+                      .poleTravel = {.top = 133, .bottom = 243},
                       .lid = {30, 200},
+                      .lidTravel = {.top = 38, .bottom = 150},
                       .at = {50, 240},
                       .glove = {65, 240},
                       .xScale = -1,
@@ -136,7 +149,7 @@ void training03(Stage& stage) {
   stage.ground({80, 300}, {20, 200});     // the wall behind him
   stage.ground({100, 190}, {60, 20});     // and its ledge
   stage.ground({450, 663}, {100, 1000});  // under the batter
-  stage.makeBatter(420, 120);
+  stage.makeBatter(420, 120, 0, 0);
 }
 
 }  // namespace game

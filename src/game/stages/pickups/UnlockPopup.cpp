@@ -84,8 +84,8 @@ void unfold(Tweens& tweens, Group& panel, const Caption& caption) {
 }  // namespace
 
 UnlockPopup::UnlockPopup(Display& display, Scope& scope, const platform::SystemInfo& system,
-                         const Pickup& pickup, Action onClose)
-    : Group(display), sparks_(scope, celebration), pause_(scope.physics.hold()) {
+                         const Pickup& pickup, Halt freeze, Action onClose)
+    : Group(display), sparks_(scope, celebration), freeze_(std::move(freeze)) {
   sparks_.start(addGroup(), screenCentre);
 
   Group& panel = addGroup();
@@ -99,7 +99,7 @@ UnlockPopup::UnlockPopup(Display& display, Scope& scope, const platform::SystemI
   for (const Image::Def& picture : pickup.pictures) panel.add<Image>(picture);
 
   auto& unlockOkBtn = panel.add<PushButton>(okButton, [this, &scope, &panel, onClose = std::move(onClose)] {
-    pause_.release();
+    freeze_.reset();
     scope.sounds.play("click.wav");
     onClose();
     panel.remove();
