@@ -21,6 +21,8 @@ inline constexpr BackPackMenu::Look editorPicker{
     }},
     .bouncyFile = "soccer_ball.png",
     .painShotSpacing = 20,
+    .normalBallShift = -2,
+    .laserOrbTint = {5, 184, 211, 155},
     .lockTint = {255, 54, 51},
 };
 

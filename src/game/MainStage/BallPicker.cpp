@@ -25,6 +25,7 @@ BackPackMenu::Look lookFor(const platform::SystemInfo& system) {
                           .font = Font::domBold,
                           .bouncyFile = "ironBall.png",
                           .painShotSpacing = 10,
+                          .laserOrbTint = {40, 110, 255},
                           .lockTint = {255, 100, 100}};
   std::ranges::transform(labels, look.labels.begin(), [&](const platform::LocalizedText& label) {
     return BackPackMenu::Label{.text = system.localizedText(label)};

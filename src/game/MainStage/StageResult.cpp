@@ -33,10 +33,11 @@ void StageResult::checkForFall() {
   if (!parts_.state.resultDecided() && catcher && catcher->y() > fallenBelowY) decide(Outcome::lost);
 }
 
-// The result waits for the next frame, so that the other contacts of this step still count.
+// The result waits for the next frame, so that the other contacts of this step still count: 0 ms after a
+// clear, 1 ms after a fall, which on the game's clock of whole frames comes to the same.
 void StageResult::decide(Outcome outcome) {
   parts_.state.result = outcome;
-  parts_.scope.timers.after(0ms, [this] { showStageResult(); });
+  parts_.scope.timers.after(outcome == Outcome::lost ? 1ms : 0ms, [this] { showStageResult(); });
 }
 
 void StageResult::showStageResult() {

@@ -58,7 +58,7 @@ void addIcon(Group& group, BallKind kind, Vec2 at, const BackPackMenu::Look& loo
   };
   switch (kind) {
     case BallKind::hammer: break;
-    case BallKind::normalBall: ball("Ball.png", 20, white, -2); break;
+    case BallKind::normalBall: ball("Ball.png", 20, white, look.normalBallShift); break;
     case BallKind::ironBall: ball("ironBall.png", 27); break;
     case BallKind::grenadeBall: ball("grenade.png", 20); break;
     case BallKind::painShot: pellets("Ball.png", 8, greyPellets, look.painShotSpacing); break;
@@ -68,7 +68,7 @@ void addIcon(Group& group, BallKind kind, Vec2 at, const BackPackMenu::Look& loo
     case BallKind::ironShotGunBall: pellets("ironBall.png", 18, brightPellets, pelletSpacing); break;
     case BallKind::lazerBall:
       ball("Ball.png", 12, {5, 244, 121}).setAlpha(0.5f);
-      ball("orb.png", 21, {5, 184, 211, 155});
+      ball("orb.png", 21, look.laserOrbTint);
       break;
   }
 }

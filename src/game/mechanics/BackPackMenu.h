@@ -24,6 +24,8 @@ class BackPackMenu {
     std::array<Label, 9> labels{};
     std::string_view bouncyFile{};
     float painShotSpacing = 0;
+    float normalBallShift = 0;   // of the normal ball's icon, to the right
+    Color laserOrbTint = white;  // the orb over the laser ball's icon
     Color lockTint = white;
   };
 

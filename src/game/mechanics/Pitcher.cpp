@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 constexpr float restingScale = 0.1f;
+constexpr float madeOrbAlpha = 0.2f;  // never seen: an aim shows it at the alpha below
 constexpr float orbAlpha = 0.5f;
 constexpr float powerPerPixel = 3;
 
@@ -19,7 +20,8 @@ float wholeDegreesOf(Vec2 v) {
 }  // namespace
 
 Pitcher::Pitcher(Group& worldGroup, const Look& look)
-    : shotOrb(worldGroup.add<Image>({.file = "orb.png", .size = {96, 96}, .tint = look.orbTint})),
+    : shotOrb(worldGroup.add<Image>(
+          {.file = "orb.png", .size = {96, 96}, .tint = look.orbTint, .alpha = madeOrbAlpha})),
       figure(worldGroup.add<FrameAnimation>({.frames = look.frames, .size = look.size, .at = look.home})),
       touchCircle(
           worldGroup.add<Circle>({.at = look.circleAt, .radius = look.circleRadius, .fill = transparent})),

@@ -90,6 +90,7 @@ void Throw::useBall() {
 }
 
 void Throw::launch(const Touch& touch) {
+  ++launches_;
   useBall();
   pitcher_.resetArrow();
   pitcher_.figure.stopAtFrame(releasingFrame);
@@ -111,12 +112,13 @@ void Throw::recallHammer() {
   scope_.sounds.play("hammer.wav");
   const HammerRest& rest = state_.ballsLeft > 0 ? inHisHand : atHisFeet;
   const TweenTarget home{.position = pitcher_.figure.position() + rest.offset, .rotation = rest.rotation};
-  recall_ = scope_.tweens.to(*thrownHammer_, home, recallTime, Ease::inExpo, [this] {
+  recall_ = scope_.tweens.to(*thrownHammer_, home, recallTime, Ease::inExpo, [this, launched = launches_] {
     scope_.sounds.play("hammer_reset.wav");
     // Another kind may have spent the last projectile meanwhile; then the hammer stays where it came.
     if (state_.ballsLeft == 0) return;
     thrownHammer_->remove();
-    pitcher_.figure.stopAtFrame(holdingFrame);
+    // Nor does the catch take the pitcher out of the throw of another kind made meanwhile.
+    if (launches_ == launched) pitcher_.figure.stopAtFrame(holdingFrame);
   });
 }
 

@@ -56,6 +56,7 @@ class Throw {
   Ref<Node> noAmmoText_;
   Handle recall_;
   Handle pitcherRestartTimer_;
+  int launches_ = 0;
 };
 
 }  // namespace game

@@ -207,6 +207,18 @@ TEST(Hammer, StaysWhereItCameIfTheLastProjectileWentDuringItsRecall) {
   EXPECT_THAT(player.takeSounds(), Contains("hammer_reset.wav"));
 }
 
+TEST(Hammer, CaughtDuringAnotherKindsThrowLeavesThePitcherInItsFollowThrough) {
+  Player player;
+  player.play(1);
+  player.flick();
+  player.pick(BallKind::normalBall);
+  player.flick();  // calls the hammer back, and throws the other kind at once
+  player.wait(500ms);
+  EXPECT_THAT(player.takeSounds(), Contains("hammer_reset.wav"));
+  EXPECT_TRUE(player.sees("Pitcher4.png"));
+  EXPECT_FALSE(player.sees("Pitcher2.png"));
+}
+
 TEST(Hammer, LyingOutDoesNotHoldBackAnotherKind) {
   Player player;
   player.play(1);
