@@ -6,7 +6,7 @@ Reply ObjectDrag::follow(const Touch& touch) {
   if (touch.began() && !finger_) {
     bench_.scope.sounds.play("click.wav");
     bench_.state.panEnabled = false;
-    hold_ = bench_.scope.physics.hold();
+    freeze_ = bench_.state.freeze();
     finger_ = touch.finger;
     mark_ = object_.position();
     return Reply::keepAndTap;  // a double tap on an object zooms as one on the world does
@@ -17,7 +17,7 @@ Reply ObjectDrag::follow(const Touch& touch) {
   if (touch.moved()) object_.setPosition(mark_ + touch.drag());
   if (touch.isOver()) {
     bench_.state.panEnabled = true;
-    hold_.release();
+    freeze_.reset();
     finger_.reset();
   }
   return Reply::take;

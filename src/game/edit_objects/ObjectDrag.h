@@ -23,7 +23,7 @@ class ObjectDrag {
   Node& object_;
   std::optional<int> finger_;
   Vec2 mark_;
-  PhysicsHold hold_;
+  Halt freeze_;  // the world stands still, and no throw begins, while an object is held
 };
 
 }  // namespace game

@@ -44,6 +44,17 @@ TEST(EditableObjects, ADragEndsThoughASecondFingerLocksTheStage) {
   EXPECT_TRUE(game.physicsRuns());
 }
 
+TEST(EditableObjects, NoThrowBeginsWhileAnotherFingerHoldsAnObject) {
+  TestEditor game;
+  game.engine().input().enableMultitouch();
+  game.down(TestEditor::purpleBlock, 1);
+  game.drag(TestEditor::pitcher, TestEditor::pitcher + Vec2{-40, 20}, 5);
+  EXPECT_EQ(game.status()->ballsLeft, 100);
+  EXPECT_TRUE(game.bodies("ball").empty());
+  game.up(TestEditor::purpleBlock, 1);
+  EXPECT_TRUE(game.physicsRuns());
+}
+
 TEST(EditableObjects, OnlyTheSelectedObjectShowsItsOneToolbar) {
   TestEditor game;
   game.tap(TestEditor::purpleBlock);
