@@ -58,6 +58,7 @@ TEST_F(ScrollViewTest, OutsideItsFrameOnlyItsControlsTakeTouches) {
 TEST_F(ScrollViewTest, ATouchInItsFrameThatNeverDragsStillTapsWhatLiesUnderIt) {
   int taps = 0;
   auto& mark = game.scope().view.add<Rect>({.box = {20, 30, 40, 40}, .fill = transparent});
+  mark.toBack();  // behind the view, which lies over it
   mark.onTap([&taps](const Tap&) { return ++taps > 0; });
   game.tap({40, 50});
   EXPECT_EQ(taps, 1);
