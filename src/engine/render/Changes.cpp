@@ -1,8 +1,9 @@
 #include "engine/render/Changes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -19,17 +20,50 @@ constexpr std::size_t farthestMatch = 256;
 
 using Piece = DrawList::Piece;
 
-bool isSame(const Piece& a, const Piece& b) {
-  return a.style == b.style && std::memcmp(&a.quad, &b.quad, sizeof(Quad)) == 0;
-}
+bool isSame(const Piece& a, const Piece& b) { return a.style == b.style && a.quad == b.quad; }
 
+// Equal pieces hash alike, but for a zero's sign, which only costs a match.
 std::size_t hashOf(const Piece& piece) {
   std::size_t hash =
       std::hash<const void*>()(piece.style.texture) ^ static_cast<std::size_t>(piece.style.blending);
-  const auto* words = reinterpret_cast<const unsigned char*>(&piece.quad);
-  for (std::size_t i = 0; i < sizeof(Quad); ++i) hash = (hash ^ words[i]) * 1099511628211u;
+  const auto mixIn = [&](float value) {
+    hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211U;
+  };
+  for (const Vertex& corner : piece.quad) {
+    for (const float value : {corner.at.x, corner.at.y, corner.color.r, corner.color.g, corner.color.b,
+                              corner.color.a, corner.inTexture.x, corner.inTexture.y}) {
+      mixIn(value);
+    }
+  }
   return hash;
 }
+
+// The pieces of the frame before, to be found again in order.
+class Earlier {
+ public:
+  explicit Earlier(std::span<const Piece> pieces) : pieces_(pieces) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) byHash_[hashOf(pieces[i])].push_back(i);
+  }
+
+  // The first piece equal to this one from `first` on, if it is near enough.
+  std::optional<std::size_t> find(const Piece& piece, std::size_t first) {
+    const std::size_t hash = hashOf(piece);
+    const auto found = byHash_.find(hash);
+    if (found == byHash_.end()) return std::nullopt;
+    const std::vector<std::size_t>& places = found->second;
+    std::size_t& next = nextPlace_[hash];  // `first` only grows
+    while (next < places.size() && places[next] < first) ++next;
+    for (std::size_t i = next; i < places.size() && places[i] - first <= farthestMatch; ++i) {
+      if (isSame(pieces_[places[i]], piece)) return places[i];
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::span<const Piece> pieces_;
+  std::unordered_map<std::size_t, std::vector<std::size_t>> byHash_;
+  std::unordered_map<std::size_t, std::size_t> nextPlace_;
+};
 
 // The clip in tiles, each either changed or not.
 class Tiles {
@@ -39,7 +73,8 @@ class Tiles {
         tileSize_(size),
         columns_(static_cast<int>(std::ceil(clip.width / static_cast<float>(size)))),
         rows_(static_cast<int>(std::ceil(clip.height / static_cast<float>(size)))),
-        changed_(static_cast<std::size_t>(std::max(0, columns_ * rows_))) {}
+        changed_(static_cast<std::size_t>(std::max(0, columns_)) *
+                 static_cast<std::size_t>(std::max(0, rows_))) {}
 
   void mark(const Box& box) {
     const Box inside = intersection(box, clip_);
@@ -51,7 +86,7 @@ class Tiles {
     const int bottom = std::min(rows_ - 1, tileOf(inside.bottom() - clip_.top - 0.5f));
     for (int row = std::max(0, tileOf(inside.top - clip_.top)); row <= bottom; ++row) {
       for (int column = std::max(0, tileOf(inside.left - clip_.left)); column <= right; ++column) {
-        changed_[static_cast<std::size_t>(row * columns_ + column)] = true;
+        changed_[indexOf(column, row)] = true;
       }
     }
   }
@@ -87,9 +122,11 @@ class Tiles {
   }
 
  private:
-  bool isChanged(int column, int row) const {
-    return changed_[static_cast<std::size_t>(row * columns_ + column)];
+  std::size_t indexOf(int column, int row) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column);
   }
+  bool isChanged(int column, int row) const { return changed_[indexOf(column, row)]; }
   Box tileBox(int column, int row, int count) const {
     const Box box{clip_.left + static_cast<float>(column * tileSize_),
                   clip_.top + static_cast<float>(row * tileSize_), static_cast<float>(count * tileSize_),
@@ -110,38 +147,22 @@ class Tiles {
 // lists hold, in the same order, come together, nothing changes. The pieces are paired greedily, in order.
 std::vector<Box> changesBetween(const DrawList& before, const DrawList& now) {
   const std::span<const Piece> old = before.pieces();
-  const std::span<const Piece> fresh = now.pieces();
+  Earlier earlier(old);
   std::vector<Box> changed;
-
-  std::unordered_map<std::size_t, std::vector<std::size_t>> oldByHash;
-  for (std::size_t i = 0; i < old.size(); ++i) oldByHash[hashOf(old[i])].push_back(i);
-  std::unordered_map<std::size_t, std::size_t> nextCandidate;
-
   std::size_t matchedUpTo = 0;  // in the old list, past the last match
-  for (const Piece& piece : fresh) {
-    std::optional<std::size_t> match;
-    const std::size_t hash = hashOf(piece);
-    if (const auto found = oldByHash.find(hash); found != oldByHash.end()) {
-      const std::vector<std::size_t>& places = found->second;
-      std::size_t& next = nextCandidate[hash];
-      while (next < places.size() && places[next] < matchedUpTo) ++next;
-      for (std::size_t i = next; i < places.size() && places[i] - matchedUpTo <= farthestMatch; ++i) {
-        if (isSame(old[places[i]], piece)) {
-          match = places[i];
-          break;
-        }
-      }
-    }
+  const auto skipTo = [&](std::size_t place) {
+    for (; matchedUpTo < place; ++matchedUpTo) changed.push_back(old[matchedUpTo].bounds);
+  };
+  for (const Piece& piece : now.pieces()) {
+    const std::optional<std::size_t> match = earlier.find(piece, matchedUpTo);
     if (!match) {
       changed.push_back(piece.bounds);
       continue;
     }
-    for (std::size_t skipped = matchedUpTo; skipped < *match; ++skipped)
-      changed.push_back(old[skipped].bounds);
+    skipTo(*match);
     matchedUpTo = *match + 1;
   }
-  for (std::size_t skipped = matchedUpTo; skipped < old.size(); ++skipped)
-    changed.push_back(old[skipped].bounds);
+  skipTo(old.size());
 
   for (int size = smallestTile;; size *= 2) {
     Tiles tiles(now.clip(), size);
