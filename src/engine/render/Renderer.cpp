@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <utility>
+
 #include "engine/render/BodyPainter.h"
 #include "engine/render/Changes.h"
 #include "engine/render/Figure.h"
@@ -55,7 +57,9 @@ void Renderer::draw(const Engine& engine) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(&device_, &width, &height);
-  if (!keepFrameOfSize(width, height)) {
+  // Making the kept picture, and the device's first copy of one, take a while that the first frame
+  // does not wait for. It is drawn straight to the screen, and the next one into the picture.
+  if (std::exchange(isFirstFrame_, false) || !keepFrameOfSize(width, height)) {
     SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&device_);
     list_.submit(device_);
@@ -83,6 +87,7 @@ bool Renderer::keepFrameOfSize(int width, int height) {
   if (!SDL_RenderTargetSupported(&device_) || width <= 0 || height <= 0) return false;
   kept_.reset(SDL_CreateTexture(&device_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
   if (!kept_) return false;
+  settleTexturing(device_);
   // Copied pixel for pixel, and over whatever the screen held.
   SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);

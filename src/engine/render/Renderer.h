@@ -20,8 +20,12 @@ class Renderer {
 
   // Leaves presenting to the caller.
   void draw(const Engine& engine);
-  // The next frame is drawn whole: after the device has lost its pictures, or for a test to compare.
-  void redrawAll() { isKeptStale_ = true; }
+  // The next frame is drawn whole, into a new picture: after the device has lost its pictures, or for a
+  // test to compare.
+  void redrawAll() {
+    kept_.reset();
+    isKeptStale_ = true;
+  }
 
  private:
   void paint(const Engine& engine);
@@ -37,6 +41,7 @@ class Renderer {
   int keptWidth_ = 0;
   int keptHeight_ = 0;
   bool isKeptStale_ = true;
+  bool isFirstFrame_ = true;
 };
 
 }  // namespace engine
