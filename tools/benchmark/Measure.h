@@ -36,5 +36,7 @@ inline double median(std::vector<double> samples) {
 std::vector<Ratio> measureLaunch();
 std::vector<Ratio> measureLogic();
 std::vector<Ratio> measureDrawing();
+// With a path, an earlier build of the game is measured beside this one in the same run.
+std::vector<Ratio> measureWindow(const std::string& earlierGame);
 
 }  // namespace bench

@@ -78,16 +78,27 @@ void DrawList::add(const Quad& quad, SDL_Texture* texture, SDL_BlendMode blendin
   pieces_.push_back({quad, widenedToPixels(bounds), {texture, blending}});
 }
 
-void DrawList::submit(SDL_Renderer& device) {
-  Style style;
-  for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    const Piece& piece = pieces_[i];
-    findUncoveredParts(i);
-    if (uncovered_.empty()) continue;
-    if (piece.style != style) flush(device, std::exchange(style, piece.style));
-    for (const Box& part : uncovered_) batch(ClippedQuad(piece.quad, part).corners());
+// Each part is cut out by the device rather than from the quads, so that every pixel inside it comes
+// out just as it does when the list is drawn whole.
+void DrawList::submitWithin(SDL_Renderer& device, std::span<const Box> parts) {
+  for (const Box& part : parts) {
+    const SDL_Rect scissors{static_cast<int>(part.left), static_cast<int>(part.top),
+                            static_cast<int>(part.width), static_cast<int>(part.height)};
+    SDL_RenderSetClipRect(&device, &scissors);
+    Style style;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+      const Piece& piece = pieces_[i];
+      if (!piece.bounds.overlaps(part)) continue;
+      findUncoveredParts(i);
+      for (const Box& uncovered : uncovered_) {
+        if (!uncovered.overlaps(part)) continue;
+        if (piece.style != style) flush(device, std::exchange(style, piece.style));
+        batch(ClippedQuad(piece.quad, uncovered).corners());
+      }
+    }
+    flush(device, style);
   }
-  flush(device, style);
+  SDL_RenderSetClipRect(&device, nullptr);
 }
 
 void DrawList::findUncoveredParts(std::size_t piece) {

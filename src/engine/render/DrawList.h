@@ -18,9 +18,10 @@ class DrawList {
 
   // SDL_BLENDMODE_NONE promises that the quad is opaque. The texture may be null.
   void add(const Quad& quad, SDL_Texture* texture, SDL_BlendMode blending);
-  void submit(SDL_Renderer& device);
+  void submit(SDL_Renderer& device) { submitWithin(device, {&clip_, 1}); }
+  // Draws only inside these boxes, which lie on whole pixels and must not overlap.
+  void submitWithin(SDL_Renderer& device, std::span<const Box> parts);
 
- private:
   struct Style {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
@@ -32,6 +33,9 @@ class DrawList {
     Box bounds;  // clipped, and widened to whole pixels
     Style style;
   };
+  std::span<const Piece> pieces() const { return pieces_; }
+
+ private:
   // A box in which a piece hides all that came before it.
   struct Cover {
     Box box;

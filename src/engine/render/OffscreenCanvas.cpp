@@ -37,6 +37,10 @@ void OffscreenCanvas::draw(const Engine& engine) {
   parts_->renderer.draw(engine);
 }
 
+void OffscreenCanvas::redrawAll() { parts_->renderer.redrawAll(); }
+
+const Bitmap& OffscreenCanvas::picture() const { return parts_->picture(); }
+
 void OffscreenCanvas::savePng(const std::filesystem::path& file) const { parts_->picture().savePng(file); }
 
 Color OffscreenCanvas::pixel(int x, int y) const {

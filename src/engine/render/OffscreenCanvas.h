@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Color.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -20,9 +21,12 @@ class OffscreenCanvas {
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
   void draw(const Engine& engine);
-  // Both tell what was drawn last. Saving throws if the file cannot be written.
+  // The next frame is drawn whole, as after the screen has lost what it held.
+  void redrawAll();
+  // These tell what was drawn last. Saving throws if the file cannot be written.
   void savePng(const std::filesystem::path& file) const;
   Color pixel(int x, int y) const;
+  const Bitmap& picture() const;
 
  private:
   struct Parts;

@@ -13,6 +13,8 @@ struct Vertex {
   Vec2 at{};
   Color color{};
   Vec2 inTexture{};  // as a fraction of its size
+
+  friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 // Its corners go round it, either way.

@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <utility>
+
 #include "engine/render/BodyPainter.h"
+#include "engine/render/Changes.h"
 #include "engine/render/Figure.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/NodePainter.h"
@@ -12,23 +15,29 @@ namespace {
 // "debug" shows the bodies alone, but a player must still find the buttons that lead out of it, so
 // the rest is dimmed rather than dropped.
 constexpr Color debugVeil = grey(0, 195);
+constexpr Color backdrop = grey(0);
 
-Vec2 sizeOf(SDL_Renderer& device) {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(&device, &width, &height);
-  return {static_cast<float>(width), static_cast<float>(height)};
+// A box, opaque, on whole pixels.
+Quad quadOf(const Box& box, Color color) {
+  return {Vertex{{box.left, box.top}, color}, Vertex{{box.right(), box.top}, color},
+          Vertex{{box.right(), box.bottom()}, color}, Vertex{{box.left, box.bottom()}, color}};
 }
 
 }  // namespace
 
-void Renderer::draw(const Engine& engine) {
+void Renderer::paint(const Engine& engine) {
   const Display& display = engine.display();
-  const Letterbox letterbox(display.viewSize(), sizeOf(device_));
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(&device_, &width, &height);
+  const Letterbox letterbox(display.viewSize(), {static_cast<float>(width), static_cast<float>(height)});
   const Transform toScreen = letterbox.toWindow();
   list_.reset(letterbox.box());
-  texts_.startFrame(engine.frame());
+  // A freed texture's address may come back for another text, which would look unchanged.
+  if (texts_.startFrame(engine.frame())) isKeptStale_ = true;
 
+  // What the view leaves uncovered is black, as the bars beside it are.
+  list_.add(quadOf(letterbox.box(), backdrop), nullptr, SDL_BLENDMODE_NONE);
   NodePainter painter(list_, pictures_, texts_);
   if (display.drawMode() == DrawMode::debug) {
     painter.paint(display.sceneLayer(), toScreen, NodePainter::Subjects::notPhysical);
@@ -41,10 +50,50 @@ void Renderer::draw(const Engine& engine) {
   const Scope* scene = engine.scenes().currentScope();
   if (scene && display.drawMode() != DrawMode::normal) paintBodies(list_, scene->physics, toScreen);
   painter.paint(display.overlay(), toScreen);
+}
 
-  SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(&device_);
-  list_.submit(device_);
+void Renderer::draw(const Engine& engine) {
+  paint(engine);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(&device_, &width, &height);
+  // Making the kept picture, and the device's first copy of one, take a while that the first frame
+  // does not wait for. It is drawn straight to the screen, and the next one into the picture.
+  if (std::exchange(isFirstFrame_, false) || !keepFrameOfSize(width, height)) {
+    SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&device_);
+    list_.submit(device_);
+    return;
+  }
+
+  SDL_SetRenderTarget(&device_, kept_.get());
+  if (isKeptStale_ || listBefore_.clip() != list_.clip()) {
+    SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&device_);
+    list_.submit(device_);
+    isKeptStale_ = false;
+  } else {
+    list_.submitWithin(device_, changesBetween(listBefore_, list_));
+  }
+  SDL_SetRenderTarget(&device_, nullptr);
+  SDL_RenderCopy(&device_, kept_.get(), nullptr, nullptr);
+  std::swap(list_, listBefore_);
+}
+
+bool Renderer::keepFrameOfSize(int width, int height) {
+  if (kept_ && keptWidth_ == width && keptHeight_ == height) return true;
+  kept_.reset();
+  isKeptStale_ = true;
+  if (!SDL_RenderTargetSupported(&device_) || width <= 0 || height <= 0) return false;
+  kept_.reset(SDL_CreateTexture(&device_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!kept_) return false;
+  settleTexturing(device_);
+  // Copied pixel for pixel, and over whatever the screen held.
+  SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+  keptWidth_ = width;
+  keptHeight_ = height;
+  return true;
 }
 
 }  // namespace engine

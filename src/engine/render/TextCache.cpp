@@ -72,15 +72,18 @@ Bitmap rimOf(const Bitmap& letters, Vec2 shift) {
 
 }  // namespace
 
-void TextCache::startFrame(long frame) {
+bool TextCache::startFrame(long frame) {
   frame_ = frame;
+  bool freed = false;
   for (auto& [key, entry] : entries_) {
-    std::erase_if(entry.rasters,
-                  [&](const Raster& raster) { return frame - raster.lastUsed > framesKeptUnused; });
+    freed |= std::erase_if(entry.rasters, [&](const Raster& raster) {
+               return frame - raster.lastUsed > framesKeptUnused;
+             }) > 0;
     std::erase_if(entry.recentRequests,
                   [&](const Request& request) { return frame - request.frame > recentFrames; });
   }
   std::erase_if(entries_, [](const auto& item) { return item.second.rasters.empty(); });
+  return freed;
 }
 
 const TextCache::Raster& TextCache::rasterFor(const Text& text, float scale) {

@@ -24,8 +24,9 @@ class TextCache {
 
   TextCache(SDL_Renderer& device, Assets& assets) : device_(device), assets_(assets) {}
 
-  // Drops what has not been drawn for some seconds. No texture is freed at any other time.
-  void startFrame(long frame);
+  // Drops what has not been drawn for some seconds. No texture is freed at any other time. Answers
+  // whether any was, since a new texture may then take the place of a freed one.
+  bool startFrame(long frame);
   // The answer is good until the next call.
   const Raster& rasterFor(const Text& text, float scale);
 

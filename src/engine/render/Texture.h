@@ -12,6 +12,13 @@ namespace engine {
 
 using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
+// Without shaders SDL 2.26 switches texturing off when it makes a texture, but believes it on, and would
+// draw the next pictures white. Drawing something untextured sets it straight.
+inline void settleTexturing(SDL_Renderer& device) {
+  const SDL_Rect nothing{};
+  SDL_RenderFillRect(&device, &nothing);
+}
+
 // The part is in whole pixels.
 inline Texture upload(SDL_Renderer& device, const Bitmap& bitmap, const Box& part) {
   Texture texture(SDL_CreateTexture(&device, Bitmap::format, SDL_TEXTUREACCESS_STATIC,
@@ -20,10 +27,7 @@ inline Texture upload(SDL_Renderer& device, const Bitmap& bitmap, const Box& par
   const Pixel& first = bitmap.at(static_cast<int>(part.left), static_cast<int>(part.top));
   SDL_UpdateTexture(texture.get(), nullptr, &first, bitmap.surface().pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  // Without shaders SDL 2.26 has now switched texturing off but believes it on, and would draw the next
-  // pictures white. Drawing something untextured sets it straight.
-  const SDL_Rect nothing{};
-  SDL_RenderFillRect(&device, &nothing);
+  settleTexturing(device);
   return texture;
 }
 

@@ -27,8 +27,11 @@ engine::Vec2 sizeOf(SDL_Window& window) {
 // Passes on to the game what happens to its window.
 class Events {
  public:
-  Events(SDL_Window& window, engine::Engine& engine)
-      : window_(window), engine_(engine), pointers_(engine.input(), engine.display().viewSize()) {}
+  Events(SDL_Window& window, engine::Engine& engine, engine::Renderer& renderer)
+      : window_(window),
+        engine_(engine),
+        renderer_(renderer),
+        pointers_(engine.input(), engine.display().viewSize()) {}
 
   // While the window is minimised the game is suspended, and this sleeps.
   void deliver() {
@@ -38,6 +41,8 @@ class Events {
         engine_.quit();
       } else if (event.type == SDL_WINDOWEVENT) {
         handle(event.window);
+      } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        renderer_.redrawAll();  // the kept frame is gone
       } else {
         pointers_.handle(event, sizeOf(window_));
       }
@@ -48,6 +53,8 @@ class Events {
   void handle(const SDL_WindowEvent& event) {
     switch (event.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST: pointers_.cancelAll(); break;
+      // Resized, or in or out of full screen.
+      case SDL_WINDOWEVENT_SIZE_CHANGED: renderer_.redrawAll(); break;
       case SDL_WINDOWEVENT_MINIMIZED:
         minimised_ = true;
         pointers_.cancelAll();
@@ -62,6 +69,7 @@ class Events {
 
   SDL_Window& window_;
   engine::Engine& engine_;
+  engine::Renderer& renderer_;
   Pointers pointers_;
   bool minimised_ = false;
 };
@@ -96,7 +104,7 @@ Window::Window(engine::Assets& assets, const Def& def)
 }
 
 void Window::run(engine::Engine& engine) {
-  Events events(screen_.window(), engine);
+  Events events(screen_.window(), engine, renderer_);
   FramePacer pacer(FramePacer::Clock::now());
   for (events.deliver(); !engine.isQuitting(); events.deliver()) {
     for (long due = pacer.takeDueFrames(FramePacer::Clock::now()); due > 0; --due) {

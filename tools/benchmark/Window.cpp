@@ -1,0 +1,328 @@
+// The real game in a real window, as a player meets it: how soon its first pixel shows on the screen,
+// and what it costs the processor while it idles. Beside two yardstick windows in the same run.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "benchmark/Measure.h"
+#include "harness/TemporaryDirectory.h"
+
+namespace bench {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int runs = 5;
+constexpr int width = 960;
+constexpr int height = 640;
+constexpr const char* gameTitle = "Krumholt vs Pobbler";
+// Reached only when something is wrong.
+constexpr auto patience = 60s;
+// The title fades in and the stage's curtain lifts before the game is idle.
+constexpr auto settling = 3s;
+constexpr auto curtain = 4s;
+constexpr auto idleSpan = 3s;
+
+// A display of our own unless there is one. Ours is as large as the window, with a black background.
+class Desktop {
+ public:
+  Desktop() {
+    if (std::getenv("DISPLAY")) return;
+    std::array<int, 2> pipe{};
+    if (::pipe(pipe.data()) != 0) throw std::runtime_error("no pipe for the X server");
+    server_ = ::fork();
+    if (server_ == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // even if the benchmark is stopped
+      ::close(pipe[0]);
+      ::dup2(::open("/dev/null", O_WRONLY), STDERR_FILENO);
+      const std::string displayFd = std::to_string(pipe[1]);
+      const std::string screen = fmt::format("{}x{}x24", width, height);
+      ::execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", screen.c_str(), "-br",
+               "-nolisten", "tcp", "-noreset", nullptr);
+      ::_exit(EXIT_FAILURE);
+    }
+    ::close(pipe[1]);
+    std::string number;
+    char digit = 0;
+    while (::read(pipe[0], &digit, 1) == 1 && digit != '\n') number += digit;
+    ::close(pipe[0]);
+    if (server_ < 0 || number.empty()) throw std::runtime_error("Xvfb did not start (is it installed?)");
+    ::setenv("DISPLAY", (":" + number).c_str(), 1);
+  }
+  ~Desktop() {
+    if (server_ <= 0) return;
+    ::kill(server_, SIGTERM);
+    ::waitpid(server_, nullptr, 0);
+  }
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+ private:
+  pid_t server_ = 0;
+};
+
+// Reads the part of the screen where a centred window of the game's size lies.
+class ScreenReader {
+ public:
+  ScreenReader() : display_(XOpenDisplay(nullptr)) {
+    if (!display_) throw std::runtime_error("cannot open the display");
+    const Screen* screen = DefaultScreenOfDisplay(display_);
+    area_ = {.x = std::max(0, (screen->width - width) / 2),
+             .y = std::max(0, (screen->height - height) / 2),
+             .width = std::min(width, screen->width),
+             .height = std::min(height, screen->height)};
+  }
+  ~ScreenReader() { XCloseDisplay(display_); }
+  ScreenReader(const ScreenReader&) = delete;
+  ScreenReader& operator=(const ScreenReader&) = delete;
+
+  // What a program is measured against: on a desktop of our own, black.
+  void rememberBackground() { background_ = read(); }
+
+  bool showsAPixelOfItsOwn() const {
+    const std::vector<unsigned long> now = read();
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if ((now[i] & 0xffffff) != 0 && now[i] != background_[i]) return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Area {
+    int x, y, width, height;
+  };
+
+  std::vector<unsigned long> read() const {
+    XImage* image =
+        XGetImage(display_, DefaultRootWindow(display_), area_.x, area_.y, static_cast<unsigned>(area_.width),
+                  static_cast<unsigned>(area_.height), AllPlanes, ZPixmap);
+    if (!image) throw std::runtime_error("cannot read the screen");
+    std::vector<unsigned long> pixels;
+    pixels.reserve(static_cast<std::size_t>(area_.width) * area_.height);
+    for (int y = 0; y < area_.height; ++y) {
+      for (int x = 0; x < area_.width; ++x) pixels.push_back(XGetPixel(image, x, y));
+    }
+    XDestroyImage(image);
+    return pixels;
+  }
+
+  Display* display_;
+  Area area_{};
+  std::vector<unsigned long> background_;
+};
+
+// One program in the window, with a home of its own and no sound device.
+class Program {
+ public:
+  Program(const std::string& path, const std::vector<std::string>& arguments) : start_(Clock::now()) {
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      ::setenv("HOME", home_.path().c_str(), 1);
+      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+      for (const char* choice : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        ::unsetenv(choice);
+      }
+      const int nowhere = ::open("/dev/null", O_WRONLY);
+      ::dup2(nowhere, STDOUT_FILENO);
+      ::dup2(nowhere, STDERR_FILENO);
+      std::vector<std::string> words{path};
+      words.insert(words.end(), arguments.begin(), arguments.end());
+      std::vector<char*> argv;
+      argv.reserve(words.size() + 1);
+      for (std::string& word : words) argv.push_back(word.data());
+      argv.push_back(nullptr);
+      ::execv(path.c_str(), argv.data());
+      ::_exit(EXIT_FAILURE);
+    }
+    if (child_ < 0) throw std::runtime_error("cannot start " + path);
+  }
+  ~Program() {
+    ::kill(child_, SIGTERM);
+    ::waitpid(child_, nullptr, 0);
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  double millisecondsToFirstPixel(const ScreenReader& screen) const {
+    while (!screen.showsAPixelOfItsOwn()) {
+      if (Clock::now() - start_ > patience) throw std::runtime_error("nothing showed on the screen");
+      checkAlive();
+    }
+    return Milliseconds(Clock::now() - start_).count();
+  }
+
+  // Of one core, in percent, by the time that the kernel counts for the process and its threads.
+  double idleProcessorPercent() const {
+    const long before = processorTicks();
+    const auto start = Clock::now();
+    std::this_thread::sleep_for(idleSpan);
+    const long after = processorTicks();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return 100.0 * static_cast<double>(after - before) / static_cast<double>(::sysconf(_SC_CLK_TCK)) /
+           seconds;
+  }
+
+  void waitFor(const std::filesystem::path& file, const std::function<void()>& meanwhile) const {
+    const auto start = Clock::now();
+    while (!std::filesystem::exists(file)) {
+      if (Clock::now() - start > patience)
+        throw std::runtime_error("waited in vain for " + file.filename().string());
+      checkAlive();
+      meanwhile();
+    }
+  }
+
+  std::filesystem::path documents() const { return home_.path() / ".local/share/krumholt"; }
+
+ private:
+  void checkAlive() const {
+    if (::waitpid(child_, nullptr, WNOHANG) != 0) throw std::runtime_error("the program ended by itself");
+  }
+
+  // utime and stime, the 14th and 15th fields, counted after the name, which may hold spaces.
+  long processorTicks() const {
+    std::ifstream file(fmt::format("/proc/{}/stat", child_));
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i < 14; ++i) fields >> field;
+    long user = 0;
+    long system = 0;
+    fields >> user >> system;
+    if (!fields) throw std::runtime_error("cannot read the program's processor time");
+    return user + system;
+  }
+
+  harness::TemporaryDirectory home_;
+  Clock::time_point start_;
+  pid_t child_ = -1;
+};
+
+std::string output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) text += buffer.data();
+    ::pclose(pipe);
+  }
+  return text;
+}
+
+// Clicks at a point of the game's 480x320 view, wherever the letterbox has put it.
+void click(const std::string& window, double x, double y) {
+  std::istringstream geometry(output("xdotool getwindowgeometry --shell " + window));
+  int windowWidth = width;
+  int windowHeight = height;
+  for (std::string line; std::getline(geometry, line);) {
+    if (line.starts_with("WIDTH=")) windowWidth = std::stoi(line.substr(6));
+    if (line.starts_with("HEIGHT=")) windowHeight = std::stoi(line.substr(7));
+  }
+  const double scale = std::min(windowWidth / 480.0, windowHeight / 320.0);
+  output(fmt::format("xdotool mousemove --window {} {} {} click 1", window,
+                     std::lround(windowWidth / 2.0 + (x - 240) * scale),
+                     std::lround(windowHeight / 2.0 + (y - 160) * scale)));
+}
+
+struct GameFigures {
+  std::vector<double> firstPixel, title, stage1;
+};
+
+void measureGame(const std::string& path, ScreenReader& screen, GameFigures& figures) {
+  screen.rememberBackground();
+  const Program game(path, {});
+  figures.firstPixel.push_back(game.millisecondsToFirstPixel(screen));
+  std::this_thread::sleep_for(settling);
+  figures.title.push_back(game.idleProcessorPercent());
+
+  std::string window = output(fmt::format("xdotool search --sync --onlyvisible --name '{}'", gameTitle));
+  window = window.substr(0, window.find_first_of("\n "));
+  if (window.empty()) throw std::runtime_error("cannot find the game's window");
+  click(window, 240, 170);  // PLAY
+  // Until the stage's button has faded in, its two ends in turn, so that no two clicks make a double tap.
+  bool left = true;
+  game.waitFor(game.documents() / "Stage01.data", [&] {
+    std::this_thread::sleep_for(150ms);
+    click(window, (left = !left) ? 80 : 125, 70);
+  });
+  std::this_thread::sleep_for(curtain);
+  figures.stage1.push_back(game.idleProcessorPercent());
+}
+
+struct Yardsticks {
+  std::vector<double> bareFirstPixel, bareIdle, pictureIdle;
+};
+
+void measureYardsticks(ScreenReader& screen, Yardsticks& yardsticks) {
+  {
+    screen.rememberBackground();
+    const Program bare(YARDSTICK_WINDOW_PROGRAM, {});
+    yardsticks.bareFirstPixel.push_back(bare.millisecondsToFirstPixel(screen));
+    std::this_thread::sleep_for(settling);
+    yardsticks.bareIdle.push_back(bare.idleProcessorPercent());
+  }
+  screen.rememberBackground();
+  const Program picture(YARDSTICK_WINDOW_PROGRAM, {"picture"});
+  picture.millisecondsToFirstPixel(screen);
+  std::this_thread::sleep_for(settling);
+  yardsticks.pictureIdle.push_back(picture.idleProcessorPercent());
+}
+
+std::vector<Ratio> ratiosOf(const GameFigures& game, const Yardsticks& yardsticks, std::string_view build) {
+  const double picture = median(yardsticks.pictureIdle);
+  return {{.what = fmt::format("First pixel on the screen, over a bare window's{}", build),
+           .cost = median(game.firstPixel),
+           .yardstick = median(yardsticks.bareFirstPixel),
+           .goal = 1.5},
+          {.what = fmt::format("Idle processor on the title, over one blended picture's{}", build),
+           .cost = median(game.title),
+           .yardstick = picture,
+           .unit = "% of a core",
+           .goal = 1.0},
+          {.what = fmt::format("Idle processor in stage 1, over one blended picture's{}", build),
+           .cost = median(game.stage1),
+           .yardstick = picture,
+           .unit = "% of a core",
+           .goal = 1.0}};
+}
+
+}  // namespace
+
+std::vector<Ratio> measureWindow(const std::string& earlierGame) {
+  const Desktop desktop;
+  ScreenReader screen;
+  Yardsticks yardsticks;
+  GameFigures game;
+  GameFigures earlier;
+  for (int i = 0; i < runs; ++i) {
+    measureYardsticks(screen, yardsticks);
+    measureGame(GAME_PROGRAM, screen, game);
+    if (!earlierGame.empty()) measureGame(earlierGame, screen, earlier);
+  }
+  std::vector<Ratio> ratios = ratiosOf(game, yardsticks, "");
+  if (!earlierGame.empty())
+    std::ranges::move(ratiosOf(earlier, yardsticks, " (earlier build)"), std::back_inserter(ratios));
+  fmt::print(
+      "The yardsticks: a bare window's first pixel {:.0f} ms, its idle processor {:.0f}% of a core; "
+      "one blended picture's {:.0f}%\n",
+      median(yardsticks.bareFirstPixel), median(yardsticks.bareIdle), median(yardsticks.pictureIdle));
+  return ratios;
+}
+
+}  // namespace bench
