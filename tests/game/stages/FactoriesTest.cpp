@@ -113,7 +113,8 @@ TEST(DrumCans, ABlastThrowsTheNextCanAboutWithoutSettingItOff) {
   const std::vector<const Body*> circles = game.blastCircles();
   ASSERT_EQ(circles.size(), 16);
   std::vector<Vec2> parked;
-  for (const Body* circle : circles) parked.push_back(circle->node().position());
+  std::ranges::transform(circles, std::back_inserter(parked),
+                         [](const Body* circle) { return circle->node().position(); });
 
   game.pellet({287, 100});
   game.frames(2);

@@ -4,7 +4,6 @@ namespace test {
 namespace {
 
 using game::trainingStages;
-using testing::ElementsAre;
 
 // The first training's red circle: its sensor is the only one of radius 10.
 const Node& bullsEye(const StageGame& game) {
