@@ -4,14 +4,13 @@
 
 #include <optional>
 
-#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
 
 struct OffscreenCanvas::Parts {
-  Parts(Assets& assets, int width, int height)
-      : screen({.width = width, .height = height}), renderer(screen.device(), assets) {}
+  Parts(Assets& assets, int width, int height, Renderer::Copying copying)
+      : screen({.width = width, .height = height}), renderer(screen.device(), assets, copying) {}
 
   const Bitmap& picture() {
     if (!captured) captured = screen.capture();
@@ -23,18 +22,18 @@ struct OffscreenCanvas::Parts {
   std::optional<Bitmap> captured;
 };
 
-OffscreenCanvas::OffscreenCanvas(Assets& assets, int width, int height) {
+OffscreenCanvas::OffscreenCanvas(Assets& assets, int width, int height, Renderer::Copying copying) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Nobody reads this screen's events, so Ctrl-C must not be turned into one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  parts_ = std::make_unique<Parts>(assets, width, height);
+  parts_ = std::make_unique<Parts>(assets, width, height, copying);
 }
 
 OffscreenCanvas::~OffscreenCanvas() = default;
 
-void OffscreenCanvas::draw(const Engine& engine) {
+std::span<const Box> OffscreenCanvas::draw(const Engine& engine) {
   parts_->captured.reset();
-  parts_->renderer.draw(engine);
+  return parts_->renderer.draw(engine);
 }
 
 void OffscreenCanvas::redrawAll() { parts_->renderer.redrawAll(); }

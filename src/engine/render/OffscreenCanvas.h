@@ -7,20 +7,20 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
-class Assets;
-class Engine;
-
 class OffscreenCanvas {
  public:
-  OffscreenCanvas(Assets& assets, int width, int height);
+  OffscreenCanvas(Assets& assets, int width, int height,
+                  Renderer::Copying copying = Renderer::Copying::whole);
   ~OffscreenCanvas();
   OffscreenCanvas(const OffscreenCanvas&) = delete;
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
-  void draw(const Engine& engine);
+  // Returns where the screen changed, as Renderer::draw does.
+  std::span<const Box> draw(const Engine& engine);
   // The next frame is drawn whole, as after the screen has lost what it held.
   void redrawAll();
   // These tell what was drawn last. Saving throws if the file cannot be written.

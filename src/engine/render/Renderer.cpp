@@ -52,32 +52,47 @@ void Renderer::paint(const Engine& engine) {
   painter.paint(display.overlay(), toScreen);
 }
 
-void Renderer::draw(const Engine& engine) {
+std::span<const Box> Renderer::draw(const Engine& engine) {
   paint(engine);
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(&device_, &width, &height);
+  changed_.assign(1, {0, 0, static_cast<float>(width), static_cast<float>(height)});
   // Making the kept picture, and the device's first copy of one, take a while that the first frame
   // does not wait for. It is drawn straight to the screen, and the next one into the picture.
   if (std::exchange(isFirstFrame_, false) || !keepFrameOfSize(width, height)) {
-    SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&device_);
-    list_.submit(device_);
-    return;
+    drawWhole();
+    return changed_;
   }
 
   SDL_SetRenderTarget(&device_, kept_.get());
-  if (isKeptStale_ || listBefore_.clip() != list_.clip()) {
-    SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&device_);
-    list_.submit(device_);
+  const bool isWhole = isKeptStale_ || listBefore_.clip() != list_.clip();
+  if (isWhole) {
+    drawWhole();
     isKeptStale_ = false;
   } else {
-    list_.submitWithin(device_, changesBetween(listBefore_, list_));
+    std::vector<Box> changes = changesBetween(listBefore_, list_);
+    list_.submitWithin(device_, changes);
+    if (copying_ == Copying::changes) changed_ = std::move(changes);
   }
   SDL_SetRenderTarget(&device_, nullptr);
-  SDL_RenderCopy(&device_, kept_.get(), nullptr, nullptr);
+  if (isWhole || copying_ == Copying::whole) {
+    SDL_RenderCopy(&device_, kept_.get(), nullptr, nullptr);
+  } else {
+    for (const Box& box : changed_) {
+      const SDL_Rect part{static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width),
+                          static_cast<int>(box.height)};
+      SDL_RenderCopy(&device_, kept_.get(), &part, &part);
+    }
+  }
   std::swap(list_, listBefore_);
+  return changed_;
+}
+
+void Renderer::drawWhole() {
+  SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(&device_);
+  list_.submit(device_);
 }
 
 bool Renderer::keepFrameOfSize(int width, int height) {

@@ -5,6 +5,7 @@
 #include "platform/desktop/Environment.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/Pointers.h"
+#include "platform/desktop/Presenter.h"
 
 namespace platform {
 namespace {
@@ -27,10 +28,11 @@ engine::Vec2 sizeOf(SDL_Window& window) {
 // Passes on to the game what happens to its window.
 class Events {
  public:
-  Events(SDL_Window& window, engine::Engine& engine, engine::Renderer& renderer)
+  Events(SDL_Window& window, engine::Engine& engine, engine::Renderer& renderer, Presenter& presenter)
       : window_(window),
         engine_(engine),
         renderer_(renderer),
+        presenter_(presenter),
         pointers_(engine.input(), engine.display().viewSize()) {}
 
   // While the window is minimised the game is suspended, and this sleeps.
@@ -55,6 +57,8 @@ class Events {
       case SDL_WINDOWEVENT_FOCUS_LOST: pointers_.cancelAll(); break;
       // Resized, or in or out of full screen.
       case SDL_WINDOWEVENT_SIZE_CHANGED: renderer_.redrawAll(); break;
+      // What the screen showed of the window is gone, but the frame is still drawn.
+      case SDL_WINDOWEVENT_EXPOSED: presenter_.showAll(); break;
       case SDL_WINDOWEVENT_MINIMIZED:
         minimised_ = true;
         pointers_.cancelAll();
@@ -62,7 +66,10 @@ class Events {
         break;
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        minimised_ = false;
+        presenter_.showAll();
+        break;
       default: break;
     }
   }
@@ -70,6 +77,7 @@ class Events {
   SDL_Window& window_;
   engine::Engine& engine_;
   engine::Renderer& renderer_;
+  Presenter& presenter_;
   Pointers pointers_;
   bool minimised_ = false;
 };
@@ -96,7 +104,10 @@ Window::Window(engine::Assets& assets, const Def& def)
                .height = def.height,
                .windowFlags = flagsOf(def),
                .waitsForDisplay = true}),
-      renderer_(screen_.device(), assets) {
+      presenter_(screen_.window(), screen_.device()),
+      renderer_(
+          screen_.device(), assets,
+          presenter_.showsParts() ? engine::Renderer::Copying::changes : engine::Renderer::Copying::whole) {
   screen_.setIcon(engine::Bitmap::load(assets.resources().picture(def.icon)));
   SDL_SetWindowMinimumSize(&screen_.window(), def.width / 4, def.height / 4);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that wakes the window counts
@@ -104,7 +115,7 @@ Window::Window(engine::Assets& assets, const Def& def)
 }
 
 void Window::run(engine::Engine& engine) {
-  Events events(screen_.window(), engine, renderer_);
+  Events events(screen_.window(), engine, renderer_, presenter_);
   FramePacer pacer(FramePacer::Clock::now());
   for (events.deliver(); !engine.isQuitting(); events.deliver()) {
     for (long due = pacer.takeDueFrames(FramePacer::Clock::now()); due > 0; --due) {
@@ -113,8 +124,7 @@ void Window::run(engine::Engine& engine) {
         engine.advanceFrame();
       } while (engine.scenes().isChanging());
     }
-    renderer_.draw(engine);
-    SDL_RenderPresent(&screen_.device());
+    presenter_.present(renderer_.draw(engine));
     std::this_thread::sleep_until(pacer.nextDue());
   }
   engine.announce(SystemEvent::applicationExit);

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "platform/desktop/Presenter.h"
 
 namespace platform {
 
@@ -34,6 +35,7 @@ class Window {
 
  private:
   engine::Screen screen_;
+  Presenter presenter_;
   engine::Renderer renderer_;
 };
 

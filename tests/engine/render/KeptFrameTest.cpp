@@ -1,6 +1,7 @@
 // The renderer keeps each frame and draws again only what changed. A pixel left stale would be a bug
-// that players see, so here every frame of some monkey play is drawn both ways, kept and whole, and
-// the two must match pixel for pixel, but for a level where blending rounds.
+// that players see, so here every frame of some monkey play is drawn each way, kept in a picture,
+// kept on the screen and whole, and they must match pixel for pixel, but for a level where blending
+// rounds.
 #include <fmt/core.h>
 
 #include <cstring>
@@ -46,6 +47,7 @@ class KeptFrameTest : public testing::Test {
   // The window's first size, unless a test chooses another.
   void openCanvases(int width, int height) {
     kept = std::make_unique<OffscreenCanvas>(assets, width, height);
+    onScreen = std::make_unique<OffscreenCanvas>(assets, width, height, Renderer::Copying::changes);
     whole = std::make_unique<OffscreenCanvas>(assets, width, height);
   }
 
@@ -56,19 +58,25 @@ class KeptFrameTest : public testing::Test {
     }
   }
 
-  void compareFrame() {
+  // Returns where the screen that keeps the frame changed.
+  std::vector<Box> compareFrame() {
     if (!kept) openCanvases(960, 640);
     kept->draw(game.engine());
+    const std::span<const Box> changed = onScreen->draw(game.engine());
     whole->redrawAll();
     whole->draw(game.engine());
     ++framesCompared;
-    const std::optional<std::string> difference = differenceBetween(kept->picture(), whole->picture());
-    if (!difference) return;
-    const std::string name = fmt::format("frame{}", framesCompared);
-    kept->savePng(folder.path() / (name + "-kept.png"));
-    whole->savePng(folder.path() / (name + "-whole.png"));
-    FAIL() << "In " << game.scene() << ", frame " << framesCompared << ": " << *difference << ". Both are in "
-           << folder.path();
+    for (const auto& [canvas, way] :
+         {std::pair{kept.get(), "kept"}, std::pair{onScreen.get(), "on screen"}}) {
+      const std::optional<std::string> difference = differenceBetween(canvas->picture(), whole->picture());
+      if (!difference) continue;
+      const std::string name = fmt::format("frame{}", framesCompared);
+      canvas->savePng(folder.path() / (name + "-kept.png"));
+      whole->savePng(folder.path() / (name + "-whole.png"));
+      ADD_FAILURE() << "In " << game.scene() << ", frame " << framesCompared << ": " << *difference << ", "
+                    << way << ". Both are in " << folder.path();
+    }
+    return {changed.begin(), changed.end()};
   }
 
   // Taps, drags and presses, mostly on what takes touches.
@@ -138,6 +146,7 @@ class KeptFrameTest : public testing::Test {
   std::mt19937 chance{13};
   Assets assets{Resources(harness::resourceDirectory()), game::fontCatalogue};
   std::unique_ptr<OffscreenCanvas> kept;
+  std::unique_ptr<OffscreenCanvas> onScreen;
   std::unique_ptr<OffscreenCanvas> whole;
   long framesCompared = 0;
 };
@@ -179,6 +188,17 @@ TEST_F(KeptFrameTest, EveryFrameOfAStageFullOfExplosionsMatchesInAnOddWindow) {
   EXPECT_LT(game.bodies(game::BodyName::dramKan).size(), drumCans);
   monkey(30);
   std::cout << framesCompared << " frames compared\n";
+}
+
+// Nothing is drawn or shown again of a frame that repeats the last, yet the screen still holds it, and
+// the next frame that moves draws over what the repeats left.
+TEST_F(KeptFrameTest, AFrameThatRepeatsTheLastChangesNothingOnTheScreen) {
+  game.stage(1);
+  passFrames(200);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(compareFrame().empty());
+  game.frames(1);  // the clouds drift
+  EXPECT_FALSE(compareFrame().empty());
+  EXPECT_TRUE(compareFrame().empty());
 }
 
 }  // namespace
