@@ -17,7 +17,9 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "benchmark/Measure.h"
 #include "harness/TemporaryDirectory.h"
@@ -38,6 +40,29 @@ constexpr auto patience = 60s;
 constexpr auto settling = 3s;
 constexpr auto curtain = 4s;
 constexpr auto idleSpan = 3s;
+
+// The stage strip of the title, in the 480x320 view: twelve buttons to a page, four to a row.
+constexpr struct {
+  double playX = 240, playY = 170;
+  double nextX = 430, nextY = 290;
+  int perPage = 12, perRow = 4;
+  double firstLeft = 80, firstY = 70, stepX = 100, stepY = 60;
+  double buttonWidth = 45;  // between the ends that are clicked
+  std::chrono::milliseconds pageShows{1500};
+} strip;
+
+// A throw in stage 24, in the 480x320 view, with a move a frame: a pull from the pitcher that sends the
+// hammer into the drum cans in view. Where it hits does not hang on the moves' timing, only on the
+// release, so real input that is not in step with the frames still sets them off.
+struct Drag {
+  double fromX, fromY, toX, toY;
+  int frames;
+};
+constexpr auto frameTime = std::chrono::microseconds(1'000'000 / 60);
+constexpr Drag stage24Throw{117, 195, 2, 258, 20};
+// From the release, the hammer reaches the drum cans, which go off one after another.
+constexpr auto untilBlasts = 95 * frameTime;
+constexpr auto blastSpan = 150 * frameTime;
 
 // A display of our own unless there is one. Ours is as large as the window, with a black background.
 class Desktop {
@@ -169,10 +194,10 @@ class Program {
   }
 
   // Of one core, in percent, by the time that the kernel counts for the process and its threads.
-  double idleProcessorPercent() const {
+  double idleProcessorPercent(Clock::duration span = idleSpan) const {
     const long before = processorTicks();
     const auto start = Clock::now();
-    std::this_thread::sleep_for(idleSpan);
+    std::this_thread::sleep_for(span);
     const long after = processorTicks();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return 100.0 * static_cast<double>(after - before) / static_cast<double>(::sysconf(_SC_CLK_TCK)) /
@@ -225,8 +250,8 @@ std::string output(const std::string& command) {
   return text;
 }
 
-// Clicks at a point of the game's 480x320 view, wherever the letterbox has put it.
-void click(const std::string& window, double x, double y) {
+// A point of the game's 480x320 view in the window, wherever the letterbox has put it.
+std::pair<long, long> inWindow(const std::string& window, double x, double y) {
   std::istringstream geometry(output("xdotool getwindowgeometry --shell " + window));
   int windowWidth = width;
   int windowHeight = height;
@@ -235,34 +260,77 @@ void click(const std::string& window, double x, double y) {
     if (line.starts_with("HEIGHT=")) windowHeight = std::stoi(line.substr(7));
   }
   const double scale = std::min(windowWidth / 480.0, windowHeight / 320.0);
-  output(fmt::format("xdotool mousemove --window {} {} {} click 1", window,
-                     std::lround(windowWidth / 2.0 + (x - 240) * scale),
-                     std::lround(windowHeight / 2.0 + (y - 160) * scale)));
+  return {std::lround(windowWidth / 2.0 + (x - 240) * scale),
+          std::lround(windowHeight / 2.0 + (y - 160) * scale)};
 }
 
-struct GameFigures {
-  std::vector<double> firstPixel, title, stage1;
-};
+void mouse(const std::string& window, double x, double y, std::string_view then = "") {
+  const auto [windowX, windowY] = inWindow(window, x, y);
+  output(fmt::format("xdotool mousemove --window {} {} {} {}", window, windowX, windowY, then));
+}
 
-void measureGame(const std::string& path, ScreenReader& screen, GameFigures& figures) {
-  screen.rememberBackground();
-  const Program game(path, {});
-  figures.firstPixel.push_back(game.millisecondsToFirstPixel(screen));
-  std::this_thread::sleep_for(settling);
-  figures.title.push_back(game.idleProcessorPercent());
+void click(const std::string& window, double x, double y) { mouse(window, x, y, "click 1"); }
 
+// Down, a move before each frame, up, as the game's scripts drag.
+void drag(const std::string& window, const Drag& drag) {
+  mouse(window, drag.fromX, drag.fromY, "mousedown 1");
+  auto due = Clock::now();
+  for (int i = 1; i <= drag.frames; ++i) {
+    const double along = static_cast<double>(i) / drag.frames;
+    mouse(window, drag.fromX + (drag.toX - drag.fromX) * along, drag.fromY + (drag.toY - drag.fromY) * along);
+    std::this_thread::sleep_until(due += frameTime);
+  }
+  mouse(window, drag.toX, drag.toY, "mouseup 1");
+}
+
+std::string windowOfTheGame() {
   std::string window = output(fmt::format("xdotool search --sync --onlyvisible --name '{}'", gameTitle));
   window = window.substr(0, window.find_first_of("\n "));
   if (window.empty()) throw std::runtime_error("cannot find the game's window");
-  click(window, 240, 170);  // PLAY
-  // Until the stage's button has faded in, its two ends in turn, so that no two clicks make a double tap.
-  bool left = true;
-  game.waitFor(game.documents() / "Stage01.data", [&] {
+  return window;
+}
+
+// From the title, through the stage strip's pages. Until the stage's button has faded in, its two ends
+// in turn, so that no two clicks make a double tap.
+void enterStage(const Program& game, const std::string& window, int stage) {
+  click(window, strip.playX, strip.playY);
+  for (int page = 0; page < (stage - 1) / strip.perPage; ++page) {
+    std::this_thread::sleep_for(strip.pageShows);
+    click(window, strip.nextX, strip.nextY);
+  }
+  const int place = (stage - 1) % strip.perPage;
+  const int row = place / strip.perRow;
+  const double left = strip.firstLeft + strip.stepX * (place % strip.perRow);
+  const double y = strip.firstY + strip.stepY * row;
+  bool isLeft = true;
+  game.waitFor(game.documents() / fmt::format("Stage{:02}.data", stage), [&] {
     std::this_thread::sleep_for(150ms);
-    click(window, (left = !left) ? 80 : 125, 70);
+    click(window, (isLeft = !isLeft) ? left : left + strip.buttonWidth, y);
   });
   std::this_thread::sleep_for(curtain);
-  figures.stage1.push_back(game.idleProcessorPercent());
+}
+
+struct GameFigures {
+  std::vector<double> firstPixel, title, stage1, blasts;
+};
+
+void measureGame(const std::string& path, ScreenReader& screen, GameFigures& figures) {
+  {
+    screen.rememberBackground();
+    const Program game(path, {});
+    figures.firstPixel.push_back(game.millisecondsToFirstPixel(screen));
+    std::this_thread::sleep_for(settling);
+    figures.title.push_back(game.idleProcessorPercent());
+    enterStage(game, windowOfTheGame(), 1);
+    figures.stage1.push_back(game.idleProcessorPercent());
+  }
+  const Program game(path, {});
+  const std::string window = windowOfTheGame();
+  std::this_thread::sleep_for(settling);
+  enterStage(game, window, 24);
+  drag(window, stage24Throw);
+  std::this_thread::sleep_for(untilBlasts);
+  figures.blasts.push_back(game.idleProcessorPercent(blastSpan));
 }
 
 struct Yardsticks {
@@ -297,6 +365,11 @@ std::vector<Ratio> ratiosOf(const GameFigures& game, const Yardsticks& yardstick
            .goal = 1.0},
           {.what = fmt::format("Idle processor in stage 1, over one blended picture's{}", build),
            .cost = median(game.stage1),
+           .yardstick = picture,
+           .unit = "% of a core",
+           .goal = 1.0},
+          {.what = fmt::format("Processor in stage 24's blasts, over one blended picture's{}", build),
+           .cost = median(game.blasts),
            .yardstick = picture,
            .unit = "% of a core",
            .goal = 1.0}};
