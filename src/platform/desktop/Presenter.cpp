@@ -54,20 +54,44 @@ Presenter::Presenter(SDL_Window& window, SDL_Renderer& device) : device_(device)
   }
 }
 
-void Presenter::present(std::span<const engine::Box> changed) {
+bool Presenter::present(std::span<const engine::Box> changed) {
   if (!showsParts()) {
     SDL_RenderPresent(&device_);
-    return;
+    return true;
   }
-  SDL_RenderFlush(&device_);
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(&device_, &width, &height);
+  // The driver learns the window's new size only from a swap, after which its screen holds nothing.
+  // Until SDL has heard of a resize too, each frame is swapped.
+  if (width != width_ || height != height_ || !isWindowOfSize(width, height)) {
+    SDL_RenderPresent(&device_);
+    const bool isSettled = isWindowOfSize(width, height);
+    width_ = isSettled ? width : 0;
+    height_ = isSettled ? height : 0;
+    showsAll_ = true;
+    return false;
+  }
+  SDL_RenderFlush(&device_);
   if (std::exchange(showsAll_, false)) {
     copy({0, 0, static_cast<float>(width), static_cast<float>(height)}, height);
-    return;
+  } else {
+    for (const engine::Box& box : changed) copy(box, height);
   }
-  for (const engine::Box& box : changed) copy(box, height);
+  return true;
+}
+
+bool Presenter::isWindowOfSize(int width, int height) const {
+  ::Window root = 0;
+  int x = 0;
+  int y = 0;
+  unsigned int windowWidth = 0;
+  unsigned int windowHeight = 0;
+  unsigned int border = 0;
+  unsigned int depth = 0;
+  return XGetGeometry(static_cast<Display*>(display_), drawable_, &root, &x, &y, &windowWidth, &windowHeight,
+                      &border, &depth) != 0 &&
+         static_cast<int>(windowWidth) == width && static_cast<int>(windowHeight) == height;
 }
 
 // The display counts rows from the bottom.

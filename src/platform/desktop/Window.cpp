@@ -124,7 +124,7 @@ void Window::run(engine::Engine& engine) {
         engine.advanceFrame();
       } while (engine.scenes().isChanging());
     }
-    presenter_.present(renderer_.draw(engine));
+    if (!presenter_.present(renderer_.draw(engine))) renderer_.redrawAll();
     std::this_thread::sleep_until(pacer.nextDue());
   }
   engine.announce(SystemEvent::applicationExit);
