@@ -383,10 +383,13 @@ std::vector<Ratio> measureWindow(const std::string& earlierGame) {
   Yardsticks yardsticks;
   GameFigures game;
   GameFigures earlier;
+  // The two builds take turns at going first, since whatever runs right after the yardsticks may find
+  // the display still busy with them.
   for (int i = 0; i < runs; ++i) {
     measureYardsticks(screen, yardsticks);
+    if (!earlierGame.empty() && i % 2 == 1) measureGame(earlierGame, screen, earlier);
     measureGame(GAME_PROGRAM, screen, game);
-    if (!earlierGame.empty()) measureGame(earlierGame, screen, earlier);
+    if (!earlierGame.empty() && i % 2 == 0) measureGame(earlierGame, screen, earlier);
   }
   std::vector<Ratio> ratios = ratiosOf(game, yardsticks, "");
   if (!earlierGame.empty())
