@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-constexpr Vec2 plateMargins{8, 6};
-constexpr float plateCornerRadius = 4;
-
-}  // namespace
 
 PushButton::PushButton(Display& display, const Def& def, Action onRelease)
     : Group(display),
@@ -24,12 +18,6 @@ PushButton::PushButton(Display& display, const Def& def, Action onRelease)
                          .size = label.size,
                          .fill = label.color,
                          .embossed = label.embossed});
-    if (label.plate) {
-      add<Rect>({.box = Box::around({}, label_->size() + plateMargins),
-                 .fill = *label.plate,
-                 .cornerRadius = plateCornerRadius});
-      label_->toFront();
-    }
   }
   setPosition(def.at);
   setAnchor(def.anchor);

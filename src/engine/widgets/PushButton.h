@@ -23,7 +23,6 @@ class PushButton : public Group {
     Color color = white;
     std::optional<Color> pressedColor{};
     bool embossed = false;
-    std::optional<Color> plate{};  // behind letters that would not read on the picture itself
   };
   struct Def {
     std::string_view id{};
