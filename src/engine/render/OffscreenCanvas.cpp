@@ -9,8 +9,8 @@
 namespace engine {
 
 struct OffscreenCanvas::Parts {
-  Parts(Assets& assets, int width, int height, Renderer::Copying copying)
-      : screen({.width = width, .height = height}), renderer(screen.device(), assets, copying) {}
+  Parts(Assets& assets, int width, int height, Renderer::Keeping keeping)
+      : screen({.width = width, .height = height}), renderer(screen.device(), assets, keeping) {}
 
   const Bitmap& picture() {
     if (!captured) captured = screen.capture();
@@ -22,11 +22,11 @@ struct OffscreenCanvas::Parts {
   std::optional<Bitmap> captured;
 };
 
-OffscreenCanvas::OffscreenCanvas(Assets& assets, int width, int height, Renderer::Copying copying) {
+OffscreenCanvas::OffscreenCanvas(Assets& assets, int width, int height, Renderer::Keeping keeping) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Nobody reads this screen's events, so Ctrl-C must not be turned into one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  parts_ = std::make_unique<Parts>(assets, width, height, copying);
+  parts_ = std::make_unique<Parts>(assets, width, height, keeping);
 }
 
 OffscreenCanvas::~OffscreenCanvas() = default;

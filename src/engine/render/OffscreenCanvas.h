@@ -14,7 +14,7 @@ namespace engine {
 class OffscreenCanvas {
  public:
   OffscreenCanvas(Assets& assets, int width, int height,
-                  Renderer::Copying copying = Renderer::Copying::whole);
+                  Renderer::Keeping keeping = Renderer::Keeping::inPicture);
   ~OffscreenCanvas();
   OffscreenCanvas(const OffscreenCanvas&) = delete;
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

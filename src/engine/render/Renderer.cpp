@@ -58,41 +58,36 @@ std::span<const Box> Renderer::draw(const Engine& engine) {
   int height = 0;
   SDL_GetRendererOutputSize(&device_, &width, &height);
   changed_.assign(1, {0, 0, static_cast<float>(width), static_cast<float>(height)});
-  // Making the kept picture, and the device's first copy of one, take a while that the first frame
-  // does not wait for. It is drawn straight to the screen, and the next one into the picture.
-  if (std::exchange(isFirstFrame_, false) || !keepFrameOfSize(width, height)) {
-    drawWhole();
-    return changed_;
-  }
-
-  SDL_SetRenderTarget(&device_, kept_.get());
-  const bool isWhole = isKeptStale_ || listBefore_.clip() != list_.clip();
-  if (isWhole) {
-    drawWhole();
-    isKeptStale_ = false;
-  } else {
-    std::vector<Box> changes = changesBetween(listBefore_, list_);
-    list_.submitWithin(device_, changes);
-    if (copying_ == Copying::changes) changed_ = std::move(changes);
-  }
-  SDL_SetRenderTarget(&device_, nullptr);
-  if (isWhole || copying_ == Copying::whole) {
-    SDL_RenderCopy(&device_, kept_.get(), nullptr, nullptr);
-  } else {
-    for (const Box& box : changed_) {
-      const SDL_Rect part{static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width),
-                          static_cast<int>(box.height)};
-      SDL_RenderCopy(&device_, kept_.get(), &part, &part);
+  if (keeping_ == Keeping::onScreen) {
+    if (std::exchange(keptWidth_, width) != width || std::exchange(keptHeight_, height) != height) {
+      isKeptStale_ = true;
     }
+    drawOver();
+  } else if (std::exchange(isFirstFrame_, false) || !keepFrameOfSize(width, height)) {
+    // Making the kept picture, and the device's first copy of one, take a while that the first frame
+    // does not wait for. It is drawn straight to the screen, and the next one into the picture.
+    isKeptStale_ = true;
+    drawOver();
+  } else {
+    SDL_SetRenderTarget(&device_, kept_.get());
+    drawOver();
+    SDL_SetRenderTarget(&device_, nullptr);
+    SDL_RenderCopy(&device_, kept_.get(), nullptr, nullptr);
   }
   std::swap(list_, listBefore_);
   return changed_;
 }
 
-void Renderer::drawWhole() {
-  SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(&device_);
-  list_.submit(device_);
+void Renderer::drawOver() {
+  if (isKeptStale_ || listBefore_.clip() != list_.clip()) {
+    SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&device_);
+    list_.submit(device_);
+    isKeptStale_ = false;
+    return;
+  }
+  changed_ = changesBetween(listBefore_, list_);
+  list_.submitWithin(device_, changed_);
 }
 
 bool Renderer::keepFrameOfSize(int width, int height) {

@@ -1,9 +1,9 @@
 // Draws a game on a device, letterboxed. It only looks: drawing never changes the game.
 //
 // Without a graphics card a frame costs what its pixels cost, and most of the screen stays as it was
-// from one frame to the next. So the frame is kept in a picture of the window's size, only what
-// changed is drawn again into it, and that picture goes to the screen in opaque copies: whole, or
-// only its changed parts where the screen keeps its pixels.
+// from one frame to the next. So the frame is kept and only what changed is drawn again. Where the
+// screen keeps its pixels, it holds the frame itself. Elsewhere the frame is kept in a picture of the
+// window's size, which goes to the screen whole in one opaque copy.
 #pragma once
 
 #include <vector>
@@ -18,20 +18,21 @@ class Engine;
 
 class Renderer {
  public:
-  enum class Copying {
-    whole,  // as swapping the screen needs
+  // Where the frame stays for the next one to be drawn over.
+  enum class Keeping {
+    inPicture,  // as swapping the screen needs
     // The screen's pixels stay from one frame to the next, for a caller that shows parts of it
     // without swapping.
-    changes,
+    onScreen,
   };
 
-  Renderer(SDL_Renderer& device, Assets& assets, Copying copying = Copying::whole)
-      : device_(device), pictures_(device, assets), texts_(device, assets), copying_(copying) {}
+  Renderer(SDL_Renderer& device, Assets& assets, Keeping keeping = Keeping::inPicture)
+      : device_(device), pictures_(device, assets), texts_(device, assets), keeping_(keeping) {}
 
   // Leaves presenting to the caller. Returns where the screen has changed, in its pixels.
   std::span<const Box> draw(const Engine& engine);
-  // The next frame is drawn whole, into a new picture, and copied whole: after the device has lost its
-  // pictures, or for a test to compare.
+  // The next frame is drawn whole, into a new picture if it is kept in one: after the device has lost
+  // its pictures or the screen its pixels, or for a test to compare.
   void redrawAll() {
     kept_.reset();
     isKeptStale_ = true;
@@ -41,7 +42,8 @@ class Renderer {
   void paint(const Engine& engine);
   // False where the device cannot draw into a picture.
   bool keepFrameOfSize(int width, int height);
-  void drawWhole();
+  // Into the device's target, over the frame before unless that is stale. Leaves the changes.
+  void drawOver();
 
   SDL_Renderer& device_;
   PictureCache pictures_;
@@ -49,9 +51,9 @@ class Renderer {
   DrawList list_;
   DrawList listBefore_;  // of the frame in the kept picture
   std::vector<Box> changed_;
-  Copying copying_;
+  Keeping keeping_;
   Texture kept_;
-  int keptWidth_ = 0;
+  int keptWidth_ = 0;  // of the frame kept, on the screen or in the picture
   int keptHeight_ = 0;
   bool isKeptStale_ = true;
   bool isFirstFrame_ = true;

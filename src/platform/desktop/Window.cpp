@@ -105,9 +105,9 @@ Window::Window(engine::Assets& assets, const Def& def)
                .windowFlags = flagsOf(def),
                .waitsForDisplay = true}),
       presenter_(screen_.window(), screen_.device()),
-      renderer_(
-          screen_.device(), assets,
-          presenter_.showsParts() ? engine::Renderer::Copying::changes : engine::Renderer::Copying::whole) {
+      renderer_(screen_.device(), assets,
+                presenter_.showsParts() ? engine::Renderer::Keeping::onScreen
+                                        : engine::Renderer::Keeping::inPicture) {
   screen_.setIcon(engine::Bitmap::load(assets.resources().picture(def.icon)));
   SDL_SetWindowMinimumSize(&screen_.window(), def.width / 4, def.height / 4);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that wakes the window counts

@@ -1,7 +1,7 @@
 // The renderer keeps each frame and draws again only what changed. A pixel left stale would be a bug
-// that players see, so here every frame of some monkey play is drawn each way, kept in a picture,
-// kept on the screen and whole, and they must match pixel for pixel, but for a level where blending
-// rounds.
+// that players see, so here every frame of some monkey play is drawn each way: kept in a picture and
+// kept on the screen, and each of them whole. They must match pixel for pixel, but for a level where
+// blending rounds.
 #include <fmt/core.h>
 
 #include <cstring>
@@ -47,8 +47,9 @@ class KeptFrameTest : public testing::Test {
   // The window's first size, unless a test chooses another.
   void openCanvases(int width, int height) {
     kept = std::make_unique<OffscreenCanvas>(assets, width, height);
-    onScreen = std::make_unique<OffscreenCanvas>(assets, width, height, Renderer::Copying::changes);
+    onScreen = std::make_unique<OffscreenCanvas>(assets, width, height, Renderer::Keeping::onScreen);
     whole = std::make_unique<OffscreenCanvas>(assets, width, height);
+    wholeOnScreen = std::make_unique<OffscreenCanvas>(assets, width, height, Renderer::Keeping::onScreen);
   }
 
   void passFrames(long count) {
@@ -63,16 +64,21 @@ class KeptFrameTest : public testing::Test {
     if (!kept) openCanvases(960, 640);
     kept->draw(game.engine());
     const std::span<const Box> changed = onScreen->draw(game.engine());
-    whole->redrawAll();
-    whole->draw(game.engine());
+    for (OffscreenCanvas* canvas : {whole.get(), wholeOnScreen.get()}) {
+      canvas->redrawAll();
+      canvas->draw(game.engine());
+    }
     ++framesCompared;
-    for (const auto& [canvas, way] :
-         {std::pair{kept.get(), "kept"}, std::pair{onScreen.get(), "on screen"}}) {
-      const std::optional<std::string> difference = differenceBetween(canvas->picture(), whole->picture());
+    // A screen and a picture may round blending apart, so each is compared with its own kind.
+    for (const auto& [canvas, reference, way] :
+         {std::tuple{kept.get(), whole.get(), "in a picture"},
+          std::tuple{onScreen.get(), wholeOnScreen.get(), "on screen"}}) {
+      const std::optional<std::string> difference =
+          differenceBetween(canvas->picture(), reference->picture());
       if (!difference) continue;
       const std::string name = fmt::format("frame{}", framesCompared);
       canvas->savePng(folder.path() / (name + "-kept.png"));
-      whole->savePng(folder.path() / (name + "-whole.png"));
+      reference->savePng(folder.path() / (name + "-whole.png"));
       ADD_FAILURE() << "In " << game.scene() << ", frame " << framesCompared << ": " << *difference << ", "
                     << way << ". Both are in " << folder.path();
     }
@@ -148,6 +154,7 @@ class KeptFrameTest : public testing::Test {
   std::unique_ptr<OffscreenCanvas> kept;
   std::unique_ptr<OffscreenCanvas> onScreen;
   std::unique_ptr<OffscreenCanvas> whole;
+  std::unique_ptr<OffscreenCanvas> wholeOnScreen;
   long framesCompared = 0;
 };
 
