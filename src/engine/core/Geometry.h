@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -66,6 +67,14 @@ constexpr Box enclosure(const Box& a, const Box& b) {
   if (a.isEmpty() || b.isEmpty()) return a.isEmpty() ? b : a;
   return Box::between({std::min(a.left, b.left), std::min(a.top, b.top)},
                       {std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())});
+}
+
+// What is left of `box` above, below, left and right of a hole in it. Some may be empty.
+constexpr std::array<Box, 4> around(const Box& hole, const Box& box) {
+  return {Box::between({box.left, box.top}, {box.right(), hole.top}),
+          Box::between({box.left, hole.bottom()}, {box.right(), box.bottom()}),
+          Box::between({box.left, hole.top}, {hole.left, hole.bottom()}),
+          Box::between({hole.right(), hole.top}, {box.right(), hole.bottom()})};
 }
 
 // Where `part` lies if `whole` reaches from (0, 0) to (1, 1).

@@ -13,7 +13,7 @@ namespace {
 // In pixels. Smaller tiles redraw less around what moved, but each box costs the device a pass over
 // the list, so where there would be too many boxes the tiles grow.
 constexpr int smallestTile = 32;
-constexpr std::size_t mostBoxes = 12;
+constexpr std::size_t mostBoxes = 24;
 // A piece may be matched this far after the last match. Beyond it the list is taken to have changed
 // there, which costs pixels but never a stale one.
 constexpr std::size_t farthestMatch = 256;
@@ -163,12 +163,15 @@ std::vector<Box> changesBetween(const DrawList& before, const DrawList& now) {
     matchedUpTo = *match + 1;
   }
   skipTo(old.size());
+  return tilesCovering(now.clip(), changed);
+}
 
+std::vector<Box> tilesCovering(const Box& clip, std::span<const Box> boxes) {
   for (int size = smallestTile;; size *= 2) {
-    Tiles tiles(now.clip(), size);
-    for (const Box& box : changed) tiles.mark(box);
-    std::vector<Box> boxes = tiles.boxes();
-    if (boxes.size() <= mostBoxes) return boxes;
+    Tiles tiles(clip, size);
+    for (const Box& box : boxes) tiles.mark(box);
+    std::vector<Box> covering = tiles.boxes();
+    if (covering.size() <= mostBoxes) return covering;
   }
 }
 

@@ -12,4 +12,7 @@ namespace engine {
 // drawn into each of them still reaches every pixel once. Both lists must share one clip.
 std::vector<Box> changesBetween(const DrawList& before, const DrawList& now);
 
+// Whole tiles of the clip that cover the boxes, in boxes as `changesBetween` gives them.
+std::vector<Box> tilesCovering(const Box& clip, std::span<const Box> boxes);
+
 }  // namespace engine

@@ -28,14 +28,6 @@ bool isUprightBox(const Quad& quad) {
          (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
 }
 
-// What is left of `box` above, below, left and right of a hole in it.
-std::array<Box, 4> around(const Box& hole, const Box& box) {
-  return {Box::between({box.left, box.top}, {box.right(), hole.top}),
-          Box::between({box.left, hole.bottom()}, {box.right(), box.bottom()}),
-          Box::between({box.left, hole.top}, {hole.left, hole.bottom()}),
-          Box::between({hole.right(), hole.top}, {box.right(), hole.bottom()})};
-}
-
 SDL_Vertex toSdl(const Vertex& vertex) {
   const auto within = [](float value, float most) {
     return value > 0 ? std::min(value, most) : 0;
@@ -78,6 +70,19 @@ void DrawList::add(const Quad& quad, SDL_Texture* texture, SDL_BlendMode blendin
   pieces_.push_back({quad, widenedToPixels(bounds), {texture, blending}});
 }
 
+// A piece that was made to blend for its size is added so again, which changes nothing.
+void DrawList::add(const DrawList& other, std::size_t from, std::size_t to) {
+  for (const Piece& piece : other.pieces().subspan(from, to - from)) {
+    add(piece.quad, piece.style.texture, piece.style.blending);
+  }
+}
+
+std::span<const Box> DrawList::uncoveredParts(const Box& box) {
+  findUncoveredParts(intersection(box, clip_), 0);
+  std::erase_if(uncovered_, &Box::isEmpty);
+  return uncovered_;
+}
+
 // Each part is cut out by the device rather than from the quads, so that every pixel inside it comes
 // out just as it does when the list is drawn whole.
 void DrawList::submitWithin(SDL_Renderer& device, std::span<const Box> parts) {
@@ -89,7 +94,7 @@ void DrawList::submitWithin(SDL_Renderer& device, std::span<const Box> parts) {
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
       const Piece& piece = pieces_[i];
       if (!piece.bounds.overlaps(part)) continue;
-      findUncoveredParts(i);
+      findUncoveredParts(piece.bounds, i + 1);
       for (const Box& uncovered : uncovered_) {
         if (!uncovered.overlaps(part)) continue;
         if (piece.style != style) flush(device, std::exchange(style, piece.style));
@@ -101,9 +106,9 @@ void DrawList::submitWithin(SDL_Renderer& device, std::span<const Box> parts) {
   SDL_RenderSetClipRect(&device, nullptr);
 }
 
-void DrawList::findUncoveredParts(std::size_t piece) {
-  uncovered_.assign(1, pieces_[piece].bounds);
-  for (auto cover = covers_.rbegin(); cover != covers_.rend() && cover->piece > piece; ++cover) {
+void DrawList::findUncoveredParts(const Box& box, std::size_t first) {
+  uncovered_.assign(1, box);
+  for (auto cover = covers_.rbegin(); cover != covers_.rend() && cover->piece >= first; ++cover) {
     for (std::size_t i = uncovered_.size(); i-- > 0;) {
       const Box part = uncovered_[i];
       const Box hole = intersection(part, cover->box);

@@ -18,6 +18,8 @@ class DrawList {
 
   // SDL_BLENDMODE_NONE promises that the quad is opaque. The texture may be null.
   void add(const Quad& quad, SDL_Texture* texture, SDL_BlendMode blending);
+  // Pieces [from, to) of another list, as they were added to it.
+  void add(const DrawList& other, std::size_t from, std::size_t to);
   void submit(SDL_Renderer& device) { submitWithin(device, {&clip_, 1}); }
   // Draws only inside these boxes, which lie on whole pixels and must not overlap.
   void submitWithin(SDL_Renderer& device, std::span<const Box> parts);
@@ -34,6 +36,8 @@ class DrawList {
     Style style;
   };
   std::span<const Piece> pieces() const { return pieces_; }
+  // The parts of `box` that no opaque piece of the list hides. They last until the list is next used.
+  std::span<const Box> uncoveredParts(const Box& box);
 
  private:
   // A box in which a piece hides all that came before it.
@@ -42,7 +46,8 @@ class DrawList {
     std::size_t piece;
   };
 
-  void findUncoveredParts(std::size_t piece);
+  // Leaves in `uncovered_` what the covers of pieces from `first` on leave of `box`.
+  void findUncoveredParts(const Box& box, std::size_t first);
   void batch(std::span<const Vertex> outline);
   void flush(SDL_Renderer& device, const Style& style);
 

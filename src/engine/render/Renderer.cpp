@@ -34,7 +34,10 @@ void Renderer::paint(const Engine& engine) {
   const Transform toScreen = letterbox.toWindow();
   list_.reset(letterbox.box());
   // A freed texture's address may come back for another text, which would look unchanged.
-  if (texts_.startFrame(engine.frame())) isKeptStale_ = true;
+  if (texts_.startFrame(engine.frame())) {
+    isKeptStale_ = true;
+    backdrop_.forget();
+  }
 
   // What the view leaves uncovered is black, as the bars beside it are.
   list_.add(quadOf(letterbox.box(), backdrop), nullptr, SDL_BLENDMODE_NONE);
@@ -82,12 +85,12 @@ void Renderer::drawOver() {
   if (isKeptStale_ || listBefore_.clip() != list_.clip()) {
     SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&device_);
-    list_.submit(device_);
+    backdrop_.draw(device_, list_, changed_);
     isKeptStale_ = false;
     return;
   }
   changed_ = changesBetween(listBefore_, list_);
-  list_.submitWithin(device_, changed_);
+  backdrop_.draw(device_, list_, changed_);
 }
 
 bool Renderer::keepFrameOfSize(int width, int height) {

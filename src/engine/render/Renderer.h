@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "engine/render/Backdrop.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/TextCache.h"
@@ -36,6 +37,7 @@ class Renderer {
   void redrawAll() {
     kept_.reset();
     isKeptStale_ = true;
+    backdrop_.drop();
   }
 
  private:
@@ -49,7 +51,8 @@ class Renderer {
   PictureCache pictures_;
   TextCache texts_;
   DrawList list_;
-  DrawList listBefore_;  // of the frame in the kept picture
+  DrawList listBefore_;  // of the frame kept
+  Backdrop backdrop_;
   std::vector<Box> changed_;
   Keeping keeping_;
   Texture kept_;
