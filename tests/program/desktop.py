@@ -83,12 +83,32 @@ class Window:
         y = height / 2 + (point[1] - VIEW_HEIGHT / 2) * scale
         return "mousemove", "--window", self._id, round(x), round(y)
 
+    def hide_and_show(self):
+        """As when another window has covered it: what the screen held of it is gone."""
+        self._desktop.xdotool("windowunmap", "--sync", self._id)
+        self._desktop.xdotool("windowmap", "--sync", self._id)
+
+    def pixels(self):
+        """What the screen shows of it, row by row, three bytes to a pixel."""
+        x11, display = _open(self._desktop.display)
+        x11.XGetImage.restype = ctypes.POINTER(_Image)
+        width, height = self.size()
+        z_pixmap, all_planes = 2, ctypes.c_ulong(-1)
+        image = x11.XGetImage(display, ctypes.c_ulong(self._id), 0, 0, width, height, all_planes, z_pixmap)
+        try:
+            if image.contents.bits_per_pixel != 32 or image.contents.bytes_per_line != width * 4:
+                raise AssertionError("the screen's pixels are not of four bytes, without padding")
+            pixels = bytearray(ctypes.string_at(image.contents.data, width * height * 4))
+            del pixels[3::4]  # which holds nothing that is shown
+            return bytes(pixels)
+        finally:
+            image.contents.destroy(ctypes.cast(image, ctypes.c_void_p))
+            x11.XCloseDisplay(display)
+
     def close(self):
         """Asks as a window manager's close button does. xdotool can only destroy a window."""
-        x11 = ctypes.CDLL("libX11.so.6")
-        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11, display = _open(self._desktop.display)
         x11.XInternAtom.restype = ctypes.c_ulong
-        display = ctypes.c_void_p(x11.XOpenDisplay(self._desktop.display.encode()))
         request = _ClientMessage(
             type=_ClientMessage.TYPE,
             window=self._id,
@@ -98,6 +118,27 @@ class Window:
         request.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", False)
         x11.XSendEvent(display, ctypes.c_ulong(self._id), False, ctypes.c_long(0), ctypes.byref(request))
         x11.XCloseDisplay(display)
+
+
+def _open(name):
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    return x11, ctypes.c_void_p(x11.XOpenDisplay(name.encode()))
+
+
+class _Image(ctypes.Structure):
+    """The start of Xlib's XImage, as far as the function that frees it."""
+
+    _fields_ = [
+        *[(name, ctypes.c_int) for name in ["width", "height", "xoffset", "format"]],
+        ("data", ctypes.c_void_p),
+        *[(name, ctypes.c_int) for name in ["byte_order", "bitmap_unit", "bitmap_bit_order", "bitmap_pad"]],
+        *[(name, ctypes.c_int) for name in ["depth", "bytes_per_line", "bits_per_pixel"]],
+        *[(name, ctypes.c_ulong) for name in ["red_mask", "green_mask", "blue_mask"]],
+        ("obdata", ctypes.c_void_p),
+        ("create", ctypes.c_void_p),
+        ("destroy", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p)),
+    ]
 
 
 class _ClientMessage(ctypes.Structure):

@@ -6,6 +6,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -48,6 +49,15 @@ class ProgramTest(unittest.TestCase):
         self.wait_for("the first settings", (self.documents / "setting.json").exists)
         return self.wait_for("the window", lambda: self.desktop.find_window("Krumholt vs Pobbler"))
 
+    def enter_stage_one(self, window):
+        """Returns its score file. The stage makes it as it opens. Until its button has faded in we keep
+        clicking, on its two ends in turn, so that no late clicks make a double tap in the stage."""
+        best = self.documents / "Stage01.data"
+        stage_button = itertools.cycle([(80, 70), (125, 70)])
+        window.click((240, 170))  # PLAY
+        self.wait_for("stage 1", lambda: best.exists() or window.click(next(stage_button)))
+        return best
+
     def expect_exit(self, status):
         self.assertEqual(self.game.wait(PATIENCE), status, self.console())
 
@@ -65,12 +75,7 @@ class Playing(ProgramTest):
         self.assertEqual(window.size(), (960, 640))
         window.resize(540, 900)
 
-        # The stage makes its score file as it opens. Until its button has faded in we keep clicking,
-        # on its two ends in turn, so that no late clicks make a double tap in the stage.
-        best = self.documents / "Stage01.data"
-        stage_button = itertools.cycle([(80, 70), (125, 70)])
-        window.click((240, 170))  # PLAY
-        self.wait_for("stage 1", lambda: best.exists() or window.click(next(stage_button)))
+        best = self.enter_stage_one(window)
         self.assertEqual(best.read_text(), "0")
 
         window.drag((150, 240), (30, 250))
@@ -80,6 +85,28 @@ class Playing(ProgramTest):
         window.close()
         self.expect_exit(0)
         self.assertGreater(max(array.array("h", sound.read_bytes())), 1000, "nothing was heard")
+
+    def test_a_window_shown_again_shows_just_what_its_changed_parts_left_on_the_screen(self):
+        # Without a graphics card, only what changed in a frame goes to the screen. Showing the window
+        # again shows all of it, which must match what those parts built up.
+        self.open_desktop()
+        window = self.start_to_title_menu()
+        self.enter_stage_one(window)
+        time.sleep(2)  # the clouds drift, and the stage's curtain has lifted
+        window.click((20, 20))  # pause, which stills everything
+        time.sleep(1.5)
+        window.click((94, 35))  # mute, which changes the sound button alone
+        time.sleep(0.5)
+        shown = window.pixels()
+        time.sleep(0.5)
+        self.assertEqual(window.pixels(), shown, "the paused stage still moves")
+        window.hide_and_show()
+        time.sleep(1)
+        # Drawn whole again, the frame may round its blending a level apart.
+        apart = max(abs(before - after) for before, after in zip(shown, window.pixels()))
+        self.assertLessEqual(apart, 1, "what was shown in parts differs from the whole frame")
+        window.close()
+        self.expect_exit(0)
 
     def test_options_stand_in_for_the_settings_and_no_sound_device_is_needed(self):
         self.environment.update(SDL_AUDIODRIVER="no-such-driver", LANG="en_US.UTF-8")

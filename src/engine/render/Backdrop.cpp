@@ -63,11 +63,6 @@ Uint32 formatOfTarget(SDL_Renderer& device) {
   return format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_ARGB8888} : format;
 }
 
-SDL_Rect rectOf(const Box& box) {
-  return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width),
-          static_cast<int>(box.height)};
-}
-
 }  // namespace
 
 void Backdrop::draw(SDL_Renderer& device, DrawList& list, std::span<const Box> parts) {
@@ -86,12 +81,7 @@ void Backdrop::draw(SDL_Renderer& device, DrawList& list, std::span<const Box> p
     for (const Box& part : parts) split(part, behind_, drawnWhole_, fromPicture_);
     front_.reset(list.clip());
     front_.add(list, end, list.pieces().size());
-    for (const Box& part : fromPicture_) {
-      for (const Box& shown : front_.uncoveredParts(part)) {
-        const SDL_Rect rect = rectOf(shown);
-        SDL_RenderCopy(&device, picture_.get(), &rect, &rect);
-      }
-    }
+    copy(device);
     front_.submitWithin(device, fromPicture_);
     list.submitWithin(device, drawnWhole_);
   } else {
@@ -146,6 +136,28 @@ void Backdrop::drawIntoPicture(SDL_Renderer& device, std::span<const Box> parts)
     back_.submitWithin(device, parts);
   }
   SDL_SetRenderTarget(&device, target);
+}
+
+// One batch of the picture's parts, each pixel for pixel: for a device, fewer draws cost less than many.
+void Backdrop::copy(SDL_Renderer& device) {
+  vertices_.clear();
+  indices_.clear();
+  const auto width = static_cast<float>(width_);
+  const auto height = static_cast<float>(height_);
+  for (const Box& part : fromPicture_) {
+    for (const Box& shown : front_.uncoveredParts(part)) {
+      const int first = static_cast<int>(vertices_.size());
+      for (const Vec2 corner : {Vec2{shown.left, shown.top}, Vec2{shown.right(), shown.top},
+                                Vec2{shown.right(), shown.bottom()}, Vec2{shown.left, shown.bottom()}}) {
+        vertices_.push_back(
+            {{corner.x, corner.y}, {255, 255, 255, 255}, {corner.x / width, corner.y / height}});
+      }
+      indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+  }
+  if (indices_.empty()) return;
+  SDL_RenderGeometry(&device, picture_.get(), vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
 }
 
 bool Backdrop::hasPictureOfSize(SDL_Renderer& device, int width, int height) {

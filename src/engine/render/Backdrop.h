@@ -31,6 +31,8 @@ class Backdrop {
   bool hasPictureOfSize(SDL_Renderer& device, int width, int height);
   // This frame's back, into the picture. No parts: the whole of it.
   void drawIntoPicture(SDL_Renderer& device, std::span<const Box> parts = {});
+  // The picture, where the frame takes its back from it and nothing in front hides it.
+  void copy(SDL_Renderer& device);
 
   Texture picture_;
   int width_ = 0;
@@ -47,6 +49,8 @@ class Backdrop {
   // Of this frame's parts, kept for their memory.
   std::vector<Box> fromPicture_;
   std::vector<Box> drawnWhole_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
 };
 
 }  // namespace engine
