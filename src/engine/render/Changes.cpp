@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -38,31 +38,40 @@ std::size_t hashOf(const Piece& piece) {
   return hash;
 }
 
-// The pieces of the frame before, to be found again in order.
+// The pieces of the frame before, to be found again in order: their places, sorted by hash.
 class Earlier {
  public:
   explicit Earlier(std::span<const Piece> pieces) : pieces_(pieces) {
-    for (std::size_t i = 0; i < pieces.size(); ++i) byHash_[hashOf(pieces[i])].push_back(i);
+    places_.reserve(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) places_.push_back({hashOf(pieces[i]), i});
+    std::ranges::sort(places_, {}, [](const Place& place) { return std::pair(place.hash, place.piece); });
+    nextPlace_.assign(places_.size(), 0);
   }
 
   // The first piece equal to this one from `first` on, if it is near enough.
   std::optional<std::size_t> find(const Piece& piece, std::size_t first) {
     const std::size_t hash = hashOf(piece);
-    const auto found = byHash_.find(hash);
-    if (found == byHash_.end()) return std::nullopt;
-    const std::vector<std::size_t>& places = found->second;
-    std::size_t& next = nextPlace_[hash];  // `first` only grows
-    while (next < places.size() && places[next] < first) ++next;
-    for (std::size_t i = next; i < places.size() && places[i] - first <= farthestMatch; ++i) {
-      if (isSame(pieces_[places[i]], piece)) return places[i];
+    const auto [begin, end] = std::ranges::equal_range(places_, hash, {}, &Place::hash);
+    if (begin == end) return std::nullopt;
+    // Kept at the first place of those with this hash, since `first` only grows.
+    std::size_t& next = nextPlace_[static_cast<std::size_t>(begin - places_.begin())];
+    const std::span<const Place> alike(begin, end);
+    while (next < alike.size() && alike[next].piece < first) ++next;
+    for (std::size_t i = next; i < alike.size() && alike[i].piece - first <= farthestMatch; ++i) {
+      if (isSame(pieces_[alike[i].piece], piece)) return alike[i].piece;
     }
     return std::nullopt;
   }
 
  private:
+  struct Place {
+    std::size_t hash;
+    std::size_t piece;
+  };
+
   std::span<const Piece> pieces_;
-  std::unordered_map<std::size_t, std::vector<std::size_t>> byHash_;
-  std::unordered_map<std::size_t, std::size_t> nextPlace_;
+  std::vector<Place> places_;
+  std::vector<std::size_t> nextPlace_;
 };
 
 // The clip in tiles, each either changed or not.
