@@ -51,8 +51,9 @@ class Earlier {
   // The first piece equal to this one from `first` on, if it is near enough.
   std::optional<std::size_t> find(const Piece& piece, std::size_t first) {
     const std::size_t hash = hashOf(piece);
-    const auto [begin, end] = std::ranges::equal_range(places_, hash, {}, &Place::hash);
-    if (begin == end) return std::nullopt;
+    const auto begin = std::ranges::lower_bound(places_, hash, {}, &Place::hash);
+    if (begin == places_.end() || begin->hash != hash) return std::nullopt;
+    const auto end = std::ranges::upper_bound(begin, places_.end(), hash, {}, &Place::hash);
     // Kept at the first place of those with this hash, since `first` only grows.
     std::size_t& next = nextPlace_[static_cast<std::size_t>(begin - places_.begin())];
     const std::span<const Place> alike(begin, end);
