@@ -163,13 +163,8 @@ void Backdrop::copy(SDL_Renderer& device) {
 bool Backdrop::hasPictureOfSize(SDL_Renderer& device, int width, int height) {
   if (picture_ && width_ == width && height_ == height) return true;
   drop();
-  if (!SDL_RenderTargetSupported(&device) || width <= 0 || height <= 0) return false;
-  picture_.reset(SDL_CreateTexture(&device, formatOfTarget(device), SDL_TEXTUREACCESS_TARGET, width, height));
+  picture_ = canvasOf(device, formatOfTarget(device), width, height);
   if (!picture_) return false;
-  settleTexturing(device);
-  // Copied pixel for pixel, and over whatever the frame held.
-  SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
   width_ = width;
   height_ = height;
   return true;

@@ -97,13 +97,8 @@ bool Renderer::keepFrameOfSize(int width, int height) {
   if (kept_ && keptWidth_ == width && keptHeight_ == height) return true;
   kept_.reset();
   isKeptStale_ = true;
-  if (!SDL_RenderTargetSupported(&device_) || width <= 0 || height <= 0) return false;
-  kept_.reset(SDL_CreateTexture(&device_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  kept_ = canvasOf(device_, SDL_PIXELFORMAT_ARGB8888, width, height);
   if (!kept_) return false;
-  settleTexturing(device_);
-  // Copied pixel for pixel, and over whatever the screen held.
-  SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
   keptWidth_ = width;
   keptHeight_ = height;
   return true;

@@ -19,6 +19,18 @@ inline void settleTexturing(SDL_Renderer& device) {
   SDL_RenderFillRect(&device, &nothing);
 }
 
+// A picture to draw into, copied pixel for pixel and over whatever lies under it. Null where the device
+// cannot draw into one.
+inline Texture canvasOf(SDL_Renderer& device, Uint32 format, int width, int height) {
+  if (!SDL_RenderTargetSupported(&device) || width <= 0 || height <= 0) return nullptr;
+  Texture texture(SDL_CreateTexture(&device, format, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!texture) return nullptr;
+  settleTexturing(device);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+  return texture;
+}
+
 // The part is in whole pixels.
 inline Texture upload(SDL_Renderer& device, const Bitmap& bitmap, const Box& part) {
   Texture texture(SDL_CreateTexture(&device, Bitmap::format, SDL_TEXTUREACCESS_STATIC,
