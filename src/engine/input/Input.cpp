@@ -75,10 +75,12 @@ void Input::cancelAll() {
   }
 }
 
-void Input::cancelSceneTouches() {
+// The focus holder hears the cancels first, as it would have heard the rest of its touch.
+void Input::endSceneTouches() {
   for (const auto& [finger, state] : std::map(fingers_)) {
     if (!state.inOverlay) send(Touch::Phase::cancelled, finger, state.position);
   }
+  releaseFocus();
 }
 
 void Input::forgetScene() {

@@ -21,8 +21,9 @@ class Input {
   void send(Touch::Phase phase, int finger, Vec2 position);
   // Cancels every touch in progress, as when the window is lost.
   void cancelAll();
-  // The same for those that the overlay did not take, as when it covers the scene.
-  void cancelSceneTouches();
+  // The same for those that the overlay did not take, and the focus is released: the scene hears no
+  // more of any finger that is down, as when the overlay covers it or its play is decided.
+  void endSceneTouches();
   void advanceFrame() { ++frame_; }
   // The touches in progress belonged to a scene that is gone: the next scene hears nothing of them.
   void forgetScene();

@@ -33,6 +33,7 @@ void ClearOverlay::catcherHit() {
 }
 
 void ClearOverlay::showStageResult() {
+  bench_.scope.input.endSceneTouches();  // a drag that went on would pull the view off the catcher
   moveMediatedBanner(context_, {80, 230});
   hud_.withdrawAdBand();
   context_.services.ads.hide();
@@ -95,7 +96,6 @@ void ClearOverlay::resume() {
   bench_.worldGroup.setPosition({catcherScreenX - catcher_.position().x, 0});
   bench_.state.throwEnabled = true;
   bench_.state.panEnabled = true;
-  camera_.endDrag();  // a drag begun before the clear does not carry on
   halt_.reset();
 }
 

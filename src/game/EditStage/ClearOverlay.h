@@ -5,17 +5,15 @@
 
 #include "game/EditStage/EditorHud.h"
 #include "game/edit_objects/EditorCatcher.h"
-#include "game/mechanics/Camera.h"
 
 namespace game {
 
 class ClearOverlay {
  public:
-  ClearOverlay(Workbench& bench, const Context& context, Camera& camera, const EditorCatcher& catcher,
-               EditorHud& hud, Group& hudGroup, Group& sidePanel)
+  ClearOverlay(Workbench& bench, const Context& context, const EditorCatcher& catcher, EditorHud& hud,
+               Group& hudGroup, Group& sidePanel)
       : bench_(bench),
         context_(context),
-        camera_(camera),
         catcher_(catcher),
         hud_(hud),
         hudGroup_(hudGroup),
@@ -33,7 +31,6 @@ class ClearOverlay {
 
   Workbench& bench_;
   const Context& context_;
-  Camera& camera_;
   const EditorCatcher& catcher_;
   EditorHud& hud_;
   Group& hudGroup_;

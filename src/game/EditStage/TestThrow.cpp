@@ -21,10 +21,8 @@ TestThrow::TestThrow(Workbench& bench, EditorStage& stage, Group& hudGroup, cons
                if (other.myName == BodyName::catcher) catcherHit();
              }),
       throw_(bench.scope, hudGroup, bench.state, stage.pitcher().thrower(), balls_, throwRules,
-             events.ballUsed) {
-  stage.pitcher().thrower().touchCircle.onTouch([this, &stage](const Touch& touch) {
-    return stage.pitcher().pitcherMoveMode() ? Reply::pass : throw_.throwTouch(touch);
-  });
+             {.ballUsed = events.ballUsed,
+              .standsAside = [&stage] { return stage.pitcher().pitcherMoveMode(); }}) {
   bench.scope.onFrame([this, &stage] {
     laserTrail_.update();
     stage.blast().update();

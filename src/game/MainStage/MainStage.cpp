@@ -46,7 +46,7 @@ MainStage::MainStage(Scope& scope, const Context& context)
       hud_(scope, context, hudGroup_, stageNumber_, state_.ballsLeft),
       score_(hud_, difficultyOf(settings_).bonusPerBall),
       throw_(scope, hudGroup_, state_, pitcher_, balls_, PlayRules::throwing,
-             [this] { hud_.showBallsLeft(state_.ballsLeft); }),
+             {.ballUsed = [this] { hud_.showBallsLeft(state_.ballsLeft); }}),
       pauseGroup_(scope.view.addGroup()),
       picker_(scope, hudGroup_, state_, settings_, context.system),
       pausePanel_({scope, context, settings_, state_, hudGroup_, pauseGroup_, throw_, picker_, exits_}),

@@ -78,13 +78,16 @@ void PausePanel::pauseGame() {
   services.ads.hide();
   miniRestartBtn_.hide();
   open(parts_.hudGroup);
+  pauseBtn_.toFront();  // out of anything that covered it, for when Resume shows it again
 }
 
 void PausePanel::pauseOnSuspend() {
   if (!parts_.state.isRunning()) return;
   miniRestartBtn_.setAlpha(0);  // on purpose, it stays away for the rest of the visit
-  parts_.throwing.dropAim();    // or its focus would swallow the touch on Resume
-  open(parts_.pauseGroup);      // its shade darkens the panel's background too
+  // Kept on purpose, though a suspend leaves the rest of play as it was: an aim held through it would
+  // keep the focus, and the first touch on Resume would go to the pitcher instead.
+  parts_.throwing.dropAim();
+  open(parts_.pauseGroup);  // its shade darkens the panel's background too
 }
 
 void PausePanel::open(Group& shadeParent) {

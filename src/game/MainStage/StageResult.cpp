@@ -41,8 +41,9 @@ void StageResult::decide(Outcome outcome) {
 }
 
 void StageResult::showStageResult() {
-  parts_.throwing.interrupt();
+  parts_.throwing.interrupt();  // first, so that the aim's touch ends without a throw
   parts_.state.panEnabled = true;
+  parts_.scope.input.endSceneTouches();  // a drag that went on would pull the view off the catcher
   if (parts_.state.result == Outcome::cleared) return showClear();
   showLoss();
 }

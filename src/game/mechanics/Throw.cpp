@@ -28,19 +28,22 @@ constexpr Duration recallTime = 500ms;
 }  // namespace
 
 Throw::Throw(Scope& scope, Group& hudGroup, PlayState& state, Pitcher& pitcher, Balls& balls,
-             const Rules& rules, Action ballUsed)
+             const Rules& rules, Events events)
     : scope_(scope),
       hudGroup_(hudGroup),
       state_(state),
       pitcher_(pitcher),
       balls_(balls),
       rules_(rules),
-      ballUsed_(std::move(ballUsed)) {
-  pitcher.touchCircle.onTouch([this](const Touch& touch) { return throwTouch(touch); });
+      events_(std::move(events)) {
+  pitcher.touchCircle.onTouch([this](const Touch& touch) {
+    return events_.standsAside && events_.standsAside() ? Reply::pass : throwTouch(touch);
+  });
 }
 
 Reply Throw::throwTouch(const Touch& touch) {
   if (state_.throwEnabled) pitcher_.aim(touch.drag());
+  if (touch.began()) std::erase_if(aims_, [&touch](const Aim& aim) { return aim.finger == touch.finger; });
   if (touch.began() && state_.mayThrow()) begin(touch);
   if (touch.moved()) pitcher_.faceAgainst(touch.drag());
   if (touch.isOver()) release(touch);
@@ -48,7 +51,11 @@ Reply Throw::throwTouch(const Touch& touch) {
 }
 
 void Throw::dropAim() {
-  aimingFinger_.reset();
+  aims_.clear();
+  putAimAway();
+}
+
+void Throw::putAimAway() {
   scope_.input.releaseFocus();
   pitcher_.hideAim();
 }
@@ -65,7 +72,7 @@ void Throw::begin(const Touch& touch) {
   cancelFollowThrough();
   if (state_.ballsLeft == 0) return showNoAmmo();
 
-  aimingFinger_ = touch.finger;
+  aims_.push_back({touch.finger, touch.start});
   scope_.input.setFocus(pitcher_.touchCircle);
   state_.panEnabled = rules_.pansWhileAiming;
   pitcher_.figure.stopAtFrame(ballInHand() ? holdingFrame : waitingFrame);
@@ -73,20 +80,21 @@ void Throw::begin(const Touch& touch) {
 }
 
 void Throw::release(const Touch& touch) {
-  const bool accepted = std::exchange(aimingFinger_, std::nullopt) == touch.finger && state_.mayThrow();
+  const bool accepted = std::erase(aims_, Aim{touch.finger, touch.start}) > 0 && state_.mayThrow();
   // On purpose, letting go before the hammer is back does nothing at all: the aim and the focus stay,
   // so the next touch anywhere is a throw.
   if (accepted && !ballInHand()) return;
 
   // Whatever began the touch, and also while paused or after a clear.
   if (ballInHand()) state_.panEnabled = true;
-  dropAim();
-  if (accepted) launch(touch);
+  // The first finger to let go throws; another that aims too may throw after it.
+  putAimAway();
+  if (accepted && state_.ballsLeft > 0) launch(touch);
 }
 
 void Throw::useBall() {
   --state_.ballsLeft;
-  ballUsed_();
+  events_.ballUsed();
 }
 
 void Throw::launch(const Touch& touch) {

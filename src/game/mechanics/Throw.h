@@ -1,8 +1,9 @@
 // The player's one action: touch the pitcher, drag back and let go.
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Scope.h"
 #include "game/mechanics/Balls.h"
@@ -21,13 +22,17 @@ class Throw {
     bool pansWhileAiming = false;
   };
 
-  // Listens on the pitcher's circle. `ballUsed` is told after `ballsLeft` has gone down.
+  struct Events {
+    Action ballUsed{};  // after `ballsLeft` has gone down
+    // While it answers true, the circle's touches go on to what lies behind it.
+    std::function<bool()> standsAside{};
+  };
+
+  // Listens on the pitcher's circle.
   Throw(Scope& scope, Group& hudGroup, PlayState& state, Pitcher& pitcher, Balls& balls, const Rules& rules,
-        Action ballUsed);
+        Events events);
   Throw(const Throw&) = delete;
   Throw& operator=(const Throw&) = delete;
-
-  Reply throwTouch(const Touch& touch);
 
   // Ends the aim without a throw, and gives up the touch focus.
   void dropAim();
@@ -36,7 +41,17 @@ class Throw {
   void cancelFollowThrough() { safeCancel(pitcherRestartTimer_); }
 
  private:
+  // Its start tells a touch from a later one of the same finger, whose end the circle may hear after
+  // the focus has gone.
+  struct Aim {
+    int finger;
+    Vec2 start;
+    bool operator==(const Aim&) const = default;
+  };
+
+  Reply throwTouch(const Touch& touch);
   bool ballInHand() const { return !thrownHammer_ || state_.kind != BallKind::hammer; }
+  void putAimAway();
   void begin(const Touch& touch);
   void release(const Touch& touch);
   void useBall();
@@ -50,8 +65,8 @@ class Throw {
   Pitcher& pitcher_;
   Balls& balls_;
   Rules rules_;
-  Action ballUsed_;
-  std::optional<int> aimingFinger_;  // only a touch whose begin was accepted may throw
+  Events events_;
+  std::vector<Aim> aims_;  // only a touch whose begin was accepted may throw
   Ref<Node> thrownHammer_;
   Ref<Node> noAmmoText_;
   Handle recall_;

@@ -51,9 +51,8 @@ TEST(ClearOverlay, StopsAnAimThatWasUnderWay) {
   TestEditor game;
   const Vec2 pitcher = TestEditor::pitcher;
   throwAndHoldUntilTheClear(game, pitcher, {-20, 0});
-  const Sight aim = game.find("orb.png");
+  EXPECT_FALSE(game.sees("orb.png") || game.sees("arrow.png"));
   game.move(pitcher + Vec2{-60, 30});
-  EXPECT_EQ(game.find("orb.png").box.width, aim.box.width);
   game.up(pitcher + Vec2{-60, 30});
   EXPECT_EQ(game.status()->ballsLeft, 99);
 }

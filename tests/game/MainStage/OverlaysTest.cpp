@@ -97,13 +97,25 @@ TEST(Pause, ASuspendsShadeDarkensThePanelButNotItsButtons) {
   }
 }
 
-TEST(Pause, ResumeRaisesTheSmallRestartButton) {
+// The pickup's popup is put in front of the HUD's buttons; a pause and a Resume bring both back out.
+TEST(Pause, ThePauseAndResumeRaiseTheHudsButtonsInFrontOfAPopup) {
   Player player;
-  player.play(1);
+  player.play(6, [](SettingsRecord& settings) { settings.ironBallUnlock = false; });
+  player.throwOnto(player.bodies("newItem").front()->position());
+  player.wait(2000ms);
+  const auto placeInDrawing = [&player](std::string_view label) {
+    const std::vector<Sight> drawn = harness::sightsOf(player.engine().display());
+    return std::ranges::find(drawn, player.find(label).node, &Sight::node) - drawn.begin();
+  };
+  const char* const popup = "The Iron Ball has been unlocked.";
+  ASSERT_GT(placeInDrawing(popup), placeInDrawing("PauseButton"));
+
   player.pause();
   player.resume();
-  const Node* button = player.find("PauseRestartButton").node;
-  EXPECT_EQ(button->parent()->children().back().get(), button);
+  for (const char* button : {"PauseButton", "PauseRestartButton"}) {
+    SCOPED_TRACE(button);
+    EXPECT_GT(placeInDrawing(button), placeInDrawing(popup));
+  }
 }
 
 TEST(Pause, ResumingInTheInstantOfAClearDoesNotLoseIt) {

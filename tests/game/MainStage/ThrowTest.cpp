@@ -136,6 +136,33 @@ TEST(Throw, ASuspendInMidAimThrowsNothingAndLeavesResumeWithinReach) {
   EXPECT_TRUE(player.physicsRuns());
 }
 
+// Each finger that comes down on the circle aims, and the first to let go throws with its own pull.
+TEST(Throw, WithTwoFingersOnThePitcherTheFirstToLetGoThrows) {
+  struct Case {
+    BallKind kind;
+    int leftAtTheEnd;  // a hammer in flight holds back the second finger's throw
+  };
+  for (const auto& [kind, leftAtTheEnd] : {Case{BallKind::hammer, 49}, {BallKind::normalBall, 48}}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Player player;
+    player.engine().input().enableMultitouch();
+    player.play(1);
+    if (kind != BallKind::hammer) player.pick(kind);
+    player.down(onPitcher, 0);
+    player.down(onPitcher + Vec2{5, 5}, 1);
+    player.move(onPitcher + Vec2{-40, 0}, 0);
+    player.up(onPitcher + Vec2{-40, 0}, 0);
+    ASSERT_EQ(player.ballsLeft(), 49);
+    const float thrownFrom = player.lastBall().x();
+    player.frames(5);
+    EXPECT_GT(player.lastBall().x(), thrownFrom + 5) << "by the first finger's pull";
+
+    player.move(onPitcher + Vec2{-30, 10}, 1);
+    player.up(onPitcher + Vec2{-30, 10}, 1);
+    EXPECT_EQ(player.ballsLeft(), leftAtTheEnd);
+  }
+}
+
 TEST(Throw, ARefusedReleaseStillEndsTheAim) {
   Player player;
   player.play(1);

@@ -36,7 +36,7 @@ void SheetQueue::openFirst() {
     return Reply::keep;
   });
   // Later, since a sheet is often asked for from inside a touch.
-  application_.timers.after(0ms, [&input = application_.input] { input.cancelSceneTouches(); });
+  application_.timers.after(0ms, [&input = application_.input] { input.endSceneTouches(); });
 
   auto& card = layer_.emplace<SheetCard>(sheets_.front(), [this](std::size_t button) { press(button); });
   const float scale = std::min(1.0f, (viewSize_.y - 2 * margin) / card.height());
