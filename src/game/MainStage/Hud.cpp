@@ -53,10 +53,10 @@ Hud::Hud(Scope& scope, const Context& context, Group& hudGroup, int stageNumber,
           ballCounter_.add<ShadowedText>(hudText(std::to_string(ballsLeft), 15, ballNumberX, Anchor::left))),
       scoreText_(hudGroup.add<ShadowedText>(hudText("", 30, scoreX, Anchor::left))),
       scoreNameText_(hudGroup.add<Text>(hudLabel("SCORE :", 15, scoreX - 3, Anchor::right))),
-      rightEnd_(hudGroup.addGroup()) {
+      coveredByResult_(hudGroup.addGroup()) {
   ballCounter_.add<Image>({.file = "Ball.png", .size = {20, 30}, .at = ballIconAt});
   ballCounter_.add<ShadowedText>(hudText("×", 9, timesSignX, Anchor::centre));
-  rightEnd_.add<Text>(hudLabel(stageLabel(stageNumber), 25, stageLabelRight, Anchor::right));
+  coveredByResult_.add<Text>(hudLabel(stageLabel(stageNumber), 25, stageLabelRight, Anchor::right));
   showScore(0);
 
   hudGroup.setY(-50);
@@ -87,7 +87,7 @@ void Hud::hideAds() {
 ShadowedText& Hud::makeWayForResult() {
   ballCounter_.setAlpha(0);
   scoreNameText_.hide();
-  rightEnd_.hide();
+  coveredByResult_.hide();
   scope_.tweens.to(admaskBG_, {.y = -100}, 1000ms);
   return scoreText_;
 }

@@ -16,8 +16,9 @@ class Hud {
  public:
   Hud(Scope& scope, const Context& context, Group& hudGroup, int stageNumber, int ballsLeft);
 
-  // For whatever stands where the result's panel comes to lie: it is hidden for as long as that is up.
-  Group& rightEnd() const { return rightEnd_; }
+  // The stage's name, and whatever else stands where the result's panel comes to lie: all of it is
+  // hidden for as long as that is up.
+  Group& coveredByResult() const { return coveredByResult_; }
 
   void showBallsLeft(int ballsLeft);
   // The bare figure at its small size, wherever the result has put it.
@@ -36,7 +37,7 @@ class Hud {
   ShadowedText& ballNumber_;
   ShadowedText& scoreText_;
   Text& scoreNameText_;
-  Group& rightEnd_;
+  Group& coveredByResult_;
   Handle slide_;
 };
 

@@ -73,7 +73,8 @@ void MainStage::startStage() {
   curtain.toBack();
   fadeAway(scope_.tweens, curtain, {}, curtainTime, Ease::outExpo);
 
-  addZoomControls(hud_.rightEnd(), camera_);
+  // The result's panel would cover the zoom buttons, so they give way to it with the stage's name.
+  addZoomControls(hud_.coveredByResult(), camera_);
   backdropRect_.onTouch([this](const Touch& touch) { return camera_.moveCamera(touch); });
 
   scope_.physics.start(gravityFor(context_.shared.gravity0, normalGravity.y), Sleep::never);

@@ -107,7 +107,7 @@ void StageResult::playOn() {
   parts_.context.services.ads.hide();
   parts_.throwing.cancelFollowThrough();
   parts_.pausePanel.offerPause();
-  parts_.hud.rightEnd().show();
+  parts_.hud.coveredByResult().show();
   parts_.camera.endDrag();
   parts_.state.throwEnabled = true;
   parts_.state.panEnabled = true;

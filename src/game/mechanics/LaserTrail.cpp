@@ -31,15 +31,17 @@ void LaserTrail::update() {
   Group& piece = addPiece(point, std::exchange(lastPoint_, point));
   if (!rules_.standingPieces) return fadeAway(tweens_, piece, {}, fadeTime);
 
-  path_.push_back(&piece);
+  path_.emplace_back(piece);
   if (path_.size() > *rules_.standingPieces) {
-    path_.front()->remove();
+    safeRemove(path_.front());
     path_.pop_front();
   }
 }
 
 void LaserTrail::removePaths() {
-  for (Node* piece : std::exchange(path_, {})) fadeAway(tweens_, *piece, {}, fadeTime);
+  for (const Ref<Node>& piece : std::exchange(path_, {})) {
+    if (piece) fadeAway(tweens_, *piece, {}, fadeTime);
+  }
 }
 
 Group& LaserTrail::addPiece(Vec2 from, Vec2 to) {

@@ -45,7 +45,7 @@ class LaserTrail {
   Ref<Node> lastLaser_;
   Vec2 lastPoint_;
   bool launchedThisFrame_ = false;  // so the first piece runs from the spawn point to its first step
-  std::deque<Node*> path_;          // the standing pieces, oldest first
+  std::deque<Ref<Node>> path_;      // the standing pieces, oldest first; another may have removed one
 };
 
 }  // namespace game

@@ -16,9 +16,9 @@ void award(StageHost& host, const Bonus& bonus) {
   const StageHost::Ready scene = host.ready();
   scene.scope.sounds.play(bonus.sound);
   auto& text = scene.hudGroup.add<Text>({.text = fmt::format("+ {} Bonus!!", bonus.points),
-                                         .font = bonus.font,
-                                         .size = bonus.size,
-                                         .at = bonus.at,
+                                         .font = bonus.text.font,
+                                         .size = bonus.text.size,
+                                         .at = bonus.text.at,
                                          .fill = bonus.colours});
   fadeAway(scene.scope.tweens, text, {.scale = 0.5f}, fadeTime);
   host.addBonus(bonus.points);

@@ -7,13 +7,18 @@
 
 namespace game {
 
+// The look and place of the text that announces a bonus.
+struct BonusText {
+  std::string_view font{};
+  float size = 0;
+  Vec2 at{};
+};
+
 struct Bonus {
   int points = 0;
   std::string_view sound{};
   Gradient colours{};
-  std::string_view font = Font::domBold;
-  float size = 30;
-  Vec2 at = screenCentre;
+  BonusText text{};
 };
 
 // Awards the bonus and then lets the target react, every time a projectile touches it.

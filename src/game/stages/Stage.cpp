@@ -8,6 +8,11 @@ constexpr Color darkCloudTint = grey(110, 80);
 constexpr Color shadeFill = grey(0, 200);
 constexpr Vec2 logoSize{500, 100};
 
+// Without a record a stage counts as simple mode, unless it is coloured without settings.
+bool simpleMode(const SettingsRecord& settings, bool colouredWithoutSettings) {
+  return settings.simpleModeFlag.value_or(!colouredWithoutSettings);
+}
+
 }  // namespace
 
 std::vector<float> series(int first, int last, int step) {
@@ -25,15 +30,16 @@ Stage::Stage(StageHost& stageHost)
 
 void Stage::sky(const Sky& sky) {
   auto& skyRect = parallaxLayer4.add<Rect>({.box = skyBox, .fill = sky.plain});
-  if (settings.simpleModeFlag.value_or(!sky.colouredWithoutSettings)) return;
+  if (simpleMode(settings, sky.colouredWithoutSettings)) return;
   skyRect.setFill(Gradient{.from = sky.from, .to = sky.to, .direction = sky.direction});
   host.tintBackdrop(sky.backdrop);
   if (sky.darkClouds) host.tintClouds(darkCloudTint);
 }
 
+// As the mountains that it stands among, only where the record asks for normal mode.
 void Stage::logo(Vec2 at) {
-  if (settings.simpleModeFlag == false)
-    parallaxLayer3.add<Image>({.file = "logo.png", .size = logoSize, .at = at});
+  if (simpleMode(settings, /*colouredWithoutSettings=*/false)) return;
+  parallaxLayer3.add<Image>({.file = "logo.png", .size = logoSize, .at = at});
 }
 
 Rect& Stage::ground(Vec2 at, Vec2 size, const Ground& ground) {

@@ -167,6 +167,25 @@ TEST(Laser, LeavesItsNewestSixtySegmentsAndARedTrailWhenItIsTheLast) {
   EXPECT_EQ(trailOf(player), std::vector(60, Color{255, 50, 0, 70}));
 }
 
+// Another may remove pieces of the trail first, as the removal of a group around them would.
+TEST(Laser, GoesOnPastPiecesThatWereRemovedElsewhere) {
+  Player player;
+  player.play(1);
+  player.pick(BallKind::lazerBall);
+  player.flick({-2, 0});
+  player.frames(30);
+  for (const Sight& sight : harness::sightsOf(player.engine().display())) {
+    if (dynamic_cast<const Line*>(sight.node) != nullptr) sight.node->parent()->remove();
+  }
+  ASSERT_THAT(trailOf(player), IsEmpty());
+
+  player.frames(40);
+  EXPECT_EQ(trailOf(player).size(), 40);
+  player.flick({-2, 0});
+  player.wait(1110ms);
+  EXPECT_EQ(trailOf(player).size(), 60);
+}
+
 TEST(DrumCan, GoesOffOnceThoughTwoPelletsTouchItInOneStep) {
   Player player;
   player.play(13);

@@ -38,9 +38,16 @@ TEST(MotionObject, MovesItsLatestBodyUntilPausedOrTheBodyIsGone) {
   EXPECT_EQ(first.position(), Vec2{});
   EXPECT_EQ(second.position(), (Vec2{10, -5}));
 
+  // A body that is gone stops nothing: the motion object moves no other in its place and stays on the
+  // frame, so the next body that it is given moves without a new start.
   motion.start();
   second.remove();
   game.frames(2);
+  EXPECT_EQ(first.position(), Vec2{});
+  motion.addBody(first);
+  motion.setLinearVelocity({1, 3});
+  game.frames(2);
+  EXPECT_EQ(first.position(), (Vec2{2, 6}));
 }
 
 }  // namespace

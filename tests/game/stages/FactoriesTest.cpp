@@ -30,8 +30,13 @@ TEST(Prizes, ACoinHangsUntilAProjectileTakesItAndAStarFalls) {
   game.pellet({400, 178});
   game.frames(2);
   EXPECT_EQ(game.score(), 1500);
-  EXPECT_TRUE(game.sees("+ 1000 Bonus!!"));
   EXPECT_THAT(game.takeSounds(), ElementsAre("coin.wav", "star.wav"));
+  for (const char* bonus : {"+ 500 Bonus!!", "+ 1000 Bonus!!"}) {
+    const Text& text = game.text(bonus);
+    EXPECT_EQ(text.format().font, game::Font::domBold) << bonus;
+    EXPECT_EQ(text.format().size, 30) << bonus;
+    EXPECT_EQ(text.position(), game::screenCentre) << bonus;
+  }
 
   const std::size_t withTexts = game.nodeCount();
   game.wait(500ms);

@@ -68,6 +68,8 @@ class StageGame : public TestGame {
     }
     throw std::runtime_error("the pitcher is out of sight");
   }
+  // For its font, size and place.
+  const Text& text(std::string_view shown) const { return dynamic_cast<const Text&>(*find(shown).node); }
   // Seen or not.
   std::size_t nodeCount() const { return nodesIn(scope().view); }
 

@@ -26,14 +26,16 @@ TEST(Trainings, EachTargetScoresEveryTimeItIsHitAndSpinsOrTurns) {
     const char* sound;
     Duration reaction;
     float turn;
+    float textSize;  // of the bonus's text, which stands higher for the inner target
+    float textRise;
   };
   for (const Hit& hit : {
-           Hit{trainingStages[0], "target.png", {-7, -18}, 100, "coin.wav", 500ms, 360},
-           Hit{trainingStages[0], "target.png", {-12, 0}, 500, "star.wav", 500ms, 360},
-           Hit{trainingStages[1], "ROBOcatcher.png", {7, 18}, 100, "coin.wav", 100ms, -60},
-           Hit{trainingStages[1], "ROBOcatcher.png", {-14, -3}, 500, "strike.wav", 100ms, -60},
-           Hit{trainingStages[2], "ROBOcatcher.png", {-7, 18}, 100, "coin.wav", 100ms, 60},
-           Hit{trainingStages[2], "ROBOcatcher.png", {13, -1}, 500, "strike.wav", 100ms, 60},
+           Hit{trainingStages[0], "target.png", {-7, -18}, 100, "coin.wav", 500ms, 360, 30, 0},
+           Hit{trainingStages[0], "target.png", {-12, 0}, 500, "star.wav", 500ms, 360, 50, 50},
+           Hit{trainingStages[1], "ROBOcatcher.png", {7, 18}, 100, "coin.wav", 100ms, -60, 30, 0},
+           Hit{trainingStages[1], "ROBOcatcher.png", {-14, -3}, 500, "strike.wav", 100ms, -60, 50, 50},
+           Hit{trainingStages[2], "ROBOcatcher.png", {-7, 18}, 100, "coin.wav", 100ms, 60, 30, 0},
+           Hit{trainingStages[2], "ROBOcatcher.png", {13, -1}, 500, "strike.wav", 100ms, 60, 50, 50},
        }) {
     SCOPED_TRACE(testing::Message() << hit.stage << " for " << hit.points);
     StageGame game;
@@ -52,7 +54,10 @@ TEST(Trainings, EachTargetScoresEveryTimeItIsHitAndSpinsOrTurns) {
       ball.remove();
       EXPECT_EQ(game.score(), times * hit.points);
       EXPECT_THAT(game.takeSounds(), testing::Contains(hit.sound));
-      EXPECT_TRUE(game.sees("+ " + std::to_string(hit.points) + " Bonus!!"));
+      const Text& text = game.text("+ " + std::to_string(hit.points) + " Bonus!!");
+      EXPECT_EQ(text.format().font, game::Font::helvetica);
+      EXPECT_EQ(text.format().size, hit.textSize);
+      EXPECT_EQ(text.position(), (game::screenCentre - Vec2{0, hit.textRise}));
       // The robot's joints hold him back from the whole turn.
       game.wait(hit.reaction);
       const float share = (turning.rotation() - rotation) / hit.turn;

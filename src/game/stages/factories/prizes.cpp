@@ -22,13 +22,14 @@ struct Prize {
 };
 
 constexpr Vec2 coinSize{20, 20};
+constexpr BonusText prizeText{.font = Font::domBold, .size = 30, .at = screenCentre};
 constexpr Duration shrinkTime = 500ms;
 
 constexpr Prize coin{
     .file = "coin.png",
     .body = {.type = BodyType::kinematic, .material = prizeBody, .sensor = true},
     .myName = BodyName::coin,
-    .bonus = {.points = 500, .sound = "coin.wav", .colours = greenGradient},
+    .bonus = {.points = 500, .sound = "coin.wav", .colours = greenGradient, .text = prizeText},
     .shrink = Ease::inOutExpo,
     .blink = {.toHalf = 300ms, .brighten = 500ms, .dim = 400ms},
 };
@@ -37,7 +38,7 @@ constexpr Prize star{
     .file = "star.png",
     .body = {.material = prizeBody},
     .myName = BodyName::star,
-    .bonus = {.points = 1000, .sound = "star.wav", .colours = orangeGradient},
+    .bonus = {.points = 1000, .sound = "star.wav", .colours = orangeGradient, .text = prizeText},
     .blink = {.toHalf = 500ms, .brighten = 2200ms, .dim = 1000ms},
 };
 

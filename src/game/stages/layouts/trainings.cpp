@@ -7,17 +7,15 @@
 namespace game {
 namespace {
 
+constexpr BonusText outerText{.font = Font::helvetica, .size = 30, .at = screenCentre};
+constexpr BonusText innerText{.font = Font::helvetica, .size = 50, .at = screenCentre - Vec2{0, 50}};
+
 constexpr Bonus outerBonus{.points = 100,
                            .sound = "coin.wav",
                            .colours = {.from = {210, 110, 30}, .to = {250, 210, 0}},
-                           .font = Font::helvetica};
+                           .text = outerText};
 constexpr Bonus innerBonus(std::string_view sound) {
-  return {.points = 500,
-          .sound = sound,
-          .colours = greenGradient,
-          .font = Font::helvetica,
-          .size = 50,
-          .at = screenCentre - Vec2{0, 50}};
+  return {.points = 500, .sound = sound, .colours = greenGradient, .text = innerText};
 }
 
 // The two ends of an endless tween of y: first to `top`, then to `bottom`, and so on.
