@@ -155,6 +155,34 @@ TEST(StagePageStrip, ClosedByItsArrowOrASwipeItLeavesNothingBehind) {
   }
 }
 
+// The strip's top and the dimmer's both come down to y 400, so on the way each has gone as large a part
+// of its way as the other.
+TEST(StagePageStrip, ClosingItTakesTheDimmerDownWithThePages) {
+  for (const bool bySwipe : {false, true}) {
+    SCOPED_TRACE(bySwipe ? "swipe" : "arrow");
+    Menu game;
+    game.open("PlayButton");
+    // Below the view too.
+    const auto boxOf = [&](const std::function<bool(const Sight&)>& which) {
+      for (const Sight& sight : harness::sightsOf(game.engine().display()))
+        if (which(sight)) return sight.box;
+      throw std::runtime_error("gone");
+    };
+    const auto dimmer = [&] {
+      return boxOf([](const Sight& sight) { return sight.fill == Paint(grey(0, 55)); });
+    };
+    const auto title = [&] { return boxOf([](const Sight& sight) { return sight.text == "1st Inning"; }); };
+    const Box dimmed = dimmer();
+    const float titleTop = title().top;
+    bySwipe ? game.swipe(up) : game.tap(closeArrow);
+    game.wait(bySwipe ? 0ms : 150ms);
+    const float stripWay = (title().top - titleTop) / (400 - -50);
+    EXPECT_GT(stripWay, 0.3f);
+    EXPECT_EQ(dimmer().size(), dimmed.size());
+    EXPECT_NEAR((dimmer().top - dimmed.top) / (400 - dimmed.top), stripWay, 0.001f);
+  }
+}
+
 TEST(StagePageStrip, AStripOpenedWhileAnotherFadesIsLeftWhole) {
   Menu game;
   game.open("Stage Edit");
