@@ -28,11 +28,11 @@ MainMenu::MainMenu(Scope& scope, const Context& context)
                 .instructions = leadingTo(LoadModule::loadManual)}),
       dock_(scope, context, dockGroup_, settings_),
       demo_(scope, demoGroup_, settings_),
-      lettering_(scope.tweens, underStrip, {&introGroup_, &hintGroup_}) {
+      lettering_(scope.tweens, underStrip, {&logoGroup_, &hintGroup_}) {
   hideBanners(context);
   scope.sounds.loop("bgm.wav");
   buildBackground(scope, backgroundGroup_, lookOf(settings_));
-  Node& logo = startIntro(scope, introGroup_, lookOf(settings_));
+  Node& logo = startIntro(scope, coverGroup_, logoGroup_, lookOf(settings_));
   hideCatcherTrick(demo_.catcher(), context.scenes);
   hideBatterTrick(scope, demo_.batter(), logo, context.shared);
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of an Action inside a temporary

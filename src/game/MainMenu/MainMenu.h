@@ -33,7 +33,9 @@ class MainMenu : public Scene {
   MainButtons buttons_;
   BottomDock dock_;
   AttractDemo demo_;
-  Group& introGroup_ = menuGroup_.addGroup();  // in front of the buttons
+  // In front of the buttons: the intro's dark, and the logo in front of that.
+  Group& coverGroup_ = menuGroup_.addGroup();
+  Group& logoGroup_ = menuGroup_.addGroup();
   const DimmedLettering lettering_;  // under an open strip
 };
 

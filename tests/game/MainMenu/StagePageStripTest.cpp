@@ -141,6 +141,26 @@ TEST(StagePageStrip, OpenedDuringTheIntroItKeepsTheButtonsAndTheDockAwayUntilItC
   EXPECT_EQ(game.find("logo.png").alpha, 1);
 }
 
+// The strip dims the logo, but the dark of the first seconds lifts at its own pace all the same.
+TEST(StagePageStrip, OpenedDuringTheIntroItLeavesTheDarkAlone) {
+  const auto darkness = [](const TestGame& game) {
+    for (const Sight& sight : harness::sightsOf(game.engine().display()))
+      if (sight.fill == Paint(Gradient{.from = black, .to = {15, 15, 25}})) return sight.alpha;
+    return 0.f;
+  };
+  TestGame plain;
+  TestGame opened;
+  for (TestGame* game : {&plain, &opened}) game->frames(10);
+  opened.press("PlayButton");
+  plain.frames(1);  // as long as the press took
+  for (int step = 0; step < 2; ++step) {
+    for (TestGame* game : {&plain, &opened}) game->wait(400ms);
+    EXPECT_GT(darkness(plain), 0.05f);
+    EXPECT_FLOAT_EQ(darkness(opened), darkness(plain));
+  }
+  EXPECT_TRUE(opened.sees("1st Inning"));
+}
+
 TEST(StagePageStrip, ClosedByItsArrowOrASwipeItLeavesNothingBehind) {
   for (const bool bySwipe : {false, true}) {
     Menu game;
