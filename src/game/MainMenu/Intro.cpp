@@ -28,10 +28,10 @@ Node& addLogo(Group& group, Look look) {
 
 }  // namespace
 
-Node& startIntro(Scope& scope, Group& group, Look look) {
-  scope.tweens.to(group.add<Rect>(cover), {.alpha = 0}, 3000ms, Ease::outExpo);
+Node& startIntro(Scope& scope, Group& coverGroup, Group& logoGroup, Look look) {
+  scope.tweens.to(coverGroup.add<Rect>(cover), {.alpha = 0}, 3000ms, Ease::outExpo);
 
-  Node& logo = addLogo(group, look);
+  Node& logo = addLogo(logoGroup, look);
   logo.setAlpha(0);
   scope.tweens.to(logo, {.y = logoRestingY, .alpha = 1}, 2000ms, Ease::inExpo,
                   [&scope, &logo] { logoSquash(scope, logo, "star.wav"); });

@@ -7,7 +7,8 @@
 
 namespace game {
 
-// The dark covers all that lies behind `group`. Returns the logo.
-Node& startIntro(Scope& scope, Group& group, Look look);
+// The dark covers all that lies behind `coverGroup`, and the logo goes into `logoGroup`, in front of
+// it. Returns the logo.
+Node& startIntro(Scope& scope, Group& coverGroup, Group& logoGroup, Look look);
 
 }  // namespace game

@@ -11,7 +11,8 @@
 namespace game {
 namespace {
 
-constexpr float alphaUnderStrip = 0.12f;
+// A strip's pages are translucent: at full strength the logo and the hint would read through them.
+constexpr Dimming underStrip{.dimmest = 0.12f, .time = 300ms};
 
 }  // namespace
 
@@ -26,11 +27,12 @@ MainMenu::MainMenu(Scope& scope, const Context& context)
                 .scores = leadingTo(LoadModule::loadhighScore),
                 .instructions = leadingTo(LoadModule::loadManual)}),
       dock_(scope, context, dockGroup_, settings_),
-      demo_(scope, demoGroup_, settings_) {
+      demo_(scope, demoGroup_, settings_),
+      lettering_(scope.tweens, underStrip, {&logoGroup_, &hintGroup_}) {
   hideBanners(context);
   scope.sounds.loop("bgm.wav");
   buildBackground(scope, backgroundGroup_, lookOf(settings_));
-  Node& logo = startIntro(scope, introGroup_, lookOf(settings_));
+  Node& logo = startIntro(scope, coverGroup_, logoGroup_, lookOf(settings_));
   hideCatcherTrick(demo_.catcher(), context.scenes);
   hideBatterTrick(scope, demo_.batter(), logo, context.shared);
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of an Action inside a temporary
@@ -41,11 +43,11 @@ Action MainMenu::opening(const StripLayout& layout) {
     scope_.sounds.play("click.wav");
     dock_.leave();
     buttons_.leave();
-    fadeLettering(alphaUnderStrip);
+    lettering_.coveredBy(1);
     scope_.view.emplace<StagePageStrip>(scope_, context_, menuGroup_, layout, [this] {
       dock_.enter();
       buttons_.enter();
-      fadeLettering(1);
+      lettering_.coveredBy(0);
     });
   };
 }
@@ -59,11 +61,6 @@ Action MainMenu::leadingTo(std::string_view transitScene) {
     scope_.sounds.play("click.wav");
     context_.scenes.change(transitScene);
   };
-}
-
-// A strip's pages are translucent: at full strength the logo and the hint would read through them.
-void MainMenu::fadeLettering(float alpha) {
-  for (Group* group : {&introGroup_, &hintGroup_}) scope_.tweens.to(*group, {.alpha = alpha}, 300ms);
 }
 
 }  // namespace game

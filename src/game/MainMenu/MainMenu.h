@@ -4,6 +4,7 @@
 #include "game/MainMenu/AttractDemo.h"
 #include "game/MainMenu/BottomDock.h"
 #include "game/MainMenu/MainButtons.h"
+#include "game/mechanics/DimmedLettering.h"
 #include "game/shell/Context.h"
 
 namespace game {
@@ -17,7 +18,6 @@ class MainMenu : public Scene {
  private:
   Action opening(const StripLayout& layout);
   Action leadingTo(std::string_view transitScene);
-  void fadeLettering(float alpha);
 
   Scope& scope_;
   const Context& context_;
@@ -33,7 +33,10 @@ class MainMenu : public Scene {
   MainButtons buttons_;
   BottomDock dock_;
   AttractDemo demo_;
-  Group& introGroup_ = menuGroup_.addGroup();  // in front of the buttons
+  // In front of the buttons: the intro's dark, and the logo in front of that.
+  Group& coverGroup_ = menuGroup_.addGroup();
+  Group& logoGroup_ = menuGroup_.addGroup();
+  const DimmedLettering lettering_;  // under an open strip
 };
 
 }  // namespace game

@@ -30,7 +30,11 @@ constexpr PushButton::Def nextBtn{.id = "nextBtn",
                                   .at = {430, 290},
                                   .visible = false};
 
-constexpr TweenTarget dropAway{.y = 400, .alpha = 0};
+// A closing strip and its dimmer go down until their tops reach this line, the arrows their middles.
+constexpr float droppedTo = 400;
+constexpr TweenTarget dropAway{.y = droppedTo, .alpha = 0};
+// The dimmer is placed by its middle, so that its top ends on the line.
+constexpr TweenTarget dimmerDropAway{.y = droppedTo + stripDimmer.box.height / 2, .alpha = 0};
 constexpr Duration closeByArrow = 300ms;
 constexpr Duration closeBySwipe = 100ms;
 
@@ -44,8 +48,9 @@ StagePageStrip::StagePageStrip(Display& display, Scope& scope, const Context& co
       layout_(layout),
       onClose_(std::move(onClose)),
       pager_(scope, context.console, *this, lastSwipedPage),
-      furniture_(menuGroup.addGroup()) {
-  scope.tweens.to(furniture_.add<Rect>(stripDimmer), {.alpha = dimmerAlpha}, 100ms);
+      furniture_(menuGroup.addGroup()),
+      dimmer_(furniture_.add<Rect>(stripDimmer)) {
+  scope.tweens.to(dimmer_, {.alpha = dimmerAlpha}, 100ms);
   for (int index = 0; index < std::ssize(layout.pages); ++index) addPage(index);
   addArrow(closeBtn(layout.closeArrowX), 350ms, [this] { close(closeByArrow); });
 
@@ -147,7 +152,8 @@ void StagePageStrip::close(Duration time) {
   open_ = false;
   onClose_();
   scope_.sounds.play("close.wav");
-  for (const auto& piece : furniture_.children()) scope_.tweens.to(*piece, dropAway, time, Ease::inOutExpo);
+  for (const auto& piece : furniture_.children())
+    scope_.tweens.to(*piece, piece.get() == &dimmer_ ? dimmerDropAway : dropAway, time, Ease::inOutExpo);
   scope_.tweens.to(*this, dropAway, time, Ease::inOutExpo, [this] {
     furniture_.remove();
     remove();

@@ -33,6 +33,7 @@ class StagePageStrip : public ScrollView {
   Action onClose_;
   Pager pager_;
   Group& furniture_;  // the dimmer and the arrows, which do not move with the pages
+  Rect& dimmer_;
   bool open_ = true;
 };
 

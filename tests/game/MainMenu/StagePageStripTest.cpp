@@ -141,6 +141,26 @@ TEST(StagePageStrip, OpenedDuringTheIntroItKeepsTheButtonsAndTheDockAwayUntilItC
   EXPECT_EQ(game.find("logo.png").alpha, 1);
 }
 
+// The strip dims the logo, but the dark of the first seconds lifts at its own pace all the same.
+TEST(StagePageStrip, OpenedDuringTheIntroItLeavesTheDarkAlone) {
+  const auto darkness = [](const TestGame& game) {
+    for (const Sight& sight : harness::sightsOf(game.engine().display()))
+      if (sight.fill == Paint(Gradient{.from = black, .to = {15, 15, 25}})) return sight.alpha;
+    return 0.f;
+  };
+  TestGame plain;
+  TestGame opened;
+  for (TestGame* game : {&plain, &opened}) game->frames(10);
+  opened.press("PlayButton");
+  plain.frames(1);  // as long as the press took
+  for (int step = 0; step < 2; ++step) {
+    for (TestGame* game : {&plain, &opened}) game->wait(400ms);
+    EXPECT_GT(darkness(plain), 0.05f);
+    EXPECT_FLOAT_EQ(darkness(opened), darkness(plain));
+  }
+  EXPECT_TRUE(opened.sees("1st Inning"));
+}
+
 TEST(StagePageStrip, ClosedByItsArrowOrASwipeItLeavesNothingBehind) {
   for (const bool bySwipe : {false, true}) {
     Menu game;
@@ -152,6 +172,34 @@ TEST(StagePageStrip, ClosedByItsArrowOrASwipeItLeavesNothingBehind) {
     game.wait(bySwipe ? 100ms : 300ms);
     EXPECT_THAT(game.takeSounds(), ElementsAre("close.wav"));
     for (const auto& piece : pieces) EXPECT_FALSE(piece);
+  }
+}
+
+// The strip's top and the dimmer's both come down to y 400, so on the way each has gone as large a part
+// of its way as the other.
+TEST(StagePageStrip, ClosingItTakesTheDimmerDownWithThePages) {
+  for (const bool bySwipe : {false, true}) {
+    SCOPED_TRACE(bySwipe ? "swipe" : "arrow");
+    Menu game;
+    game.open("PlayButton");
+    // Below the view too.
+    const auto boxOf = [&](const std::function<bool(const Sight&)>& which) {
+      for (const Sight& sight : harness::sightsOf(game.engine().display()))
+        if (which(sight)) return sight.box;
+      throw std::runtime_error("gone");
+    };
+    const auto dimmer = [&] {
+      return boxOf([](const Sight& sight) { return sight.fill == Paint(grey(0, 55)); });
+    };
+    const auto title = [&] { return boxOf([](const Sight& sight) { return sight.text == "1st Inning"; }); };
+    const Box dimmed = dimmer();
+    const float titleTop = title().top;
+    bySwipe ? game.swipe(up) : game.tap(closeArrow);
+    game.wait(bySwipe ? 0ms : 150ms);
+    const float stripWay = (title().top - titleTop) / (400 - -50);
+    EXPECT_GT(stripWay, 0.3f);
+    EXPECT_EQ(dimmer().size(), dimmed.size());
+    EXPECT_NEAR((dimmer().top - dimmed.top) / (400 - dimmed.top), stripWay, 0.001f);
   }
 }
 

@@ -1,17 +1,19 @@
 #include "game/mechanics/sideScene/dimming.h"
 
-#include <algorithm>
+#include "game/mechanics/DimmedLettering.h"
 
 namespace game::sideScene {
 namespace {
 
-constexpr float dimmestLogo = 0.2f;
-constexpr float dimmingDistance = 30;
+constexpr Dimming logoUnderPage{.dimmest = 0.2f, .depth = 30};
 
 }  // namespace
 
+// Kept on purpose: the settings rows and the score lines scroll up over the logo, and over a logo at
+// full strength they could not be read.
 void dimUnder(Scope& scope, Node& logo, Node& page) {
-  scope.onFrame(page, [&] { logo.setAlpha(std::clamp(1 + page.y() / dimmingDistance, dimmestLogo, 1.0f)); });
+  const DimmedLettering lettering(scope.tweens, logoUnderPage, {&logo});
+  scope.onFrame(page, [lettering, &page] { lettering.coveredBy(-page.y()); });
 }
 
 }  // namespace game::sideScene
