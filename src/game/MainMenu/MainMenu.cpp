@@ -28,7 +28,7 @@ MainMenu::MainMenu(Scope& scope, const Context& context)
                 .instructions = leadingTo(LoadModule::loadManual)}),
       dock_(scope, context, dockGroup_, settings_),
       demo_(scope, demoGroup_, settings_),
-      lettering_(scope.tweens, underStrip, {&logoGroup_, &hintGroup_}) {
+      lettering_(scope.tweens, underStrip, {logoGroup_, hintGroup_}) {
   hideBanners(context);
   scope.sounds.loop("bgm.wav");
   buildBackground(scope, backgroundGroup_, lookOf(settings_));

@@ -2,8 +2,10 @@
 // garble it, so it fades while the page lies over it. How far and how fast is each scene's own.
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include "engine/display/Ref.h"
 #include "engine/time/Tweens.h"
 #include "game/shell/config.h"
 
@@ -17,7 +19,7 @@ struct Dimming {
 
 class DimmedLettering {
  public:
-  DimmedLettering(Tweens& tweens, const Dimming& dimming, std::vector<Node*> lettering)
+  DimmedLettering(Tweens& tweens, const Dimming& dimming, std::vector<Ref<Node>> lettering)
       : tweens_(tweens), dimming_(dimming), lettering_(std::move(lettering)) {}
 
   // How far the page lies over the lettering: 0 or less for not at all.
@@ -26,7 +28,7 @@ class DimmedLettering {
  private:
   Tweens& tweens_;
   Dimming dimming_;
-  std::vector<Node*> lettering_;
+  std::vector<Ref<Node>> lettering_;
 };
 
 }  // namespace game

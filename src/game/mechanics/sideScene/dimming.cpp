@@ -12,7 +12,7 @@ constexpr Dimming logoUnderPage{.dimmest = 0.2f, .depth = 30};
 // Kept on purpose: the settings rows and the score lines scroll up over the logo, and over a logo at
 // full strength they could not be read.
 void dimUnder(Scope& scope, Node& logo, Node& page) {
-  const DimmedLettering lettering(scope.tweens, logoUnderPage, {&logo});
+  const DimmedLettering lettering(scope.tweens, logoUnderPage, {logo});
   scope.onFrame(page, [lettering, &page] { lettering.coveredBy(-page.y()); });
 }
 
