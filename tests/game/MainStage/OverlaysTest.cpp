@@ -65,6 +65,11 @@ TEST(Pause, ASuspendPausesSilentlyAndCostsTheSmallRestartButton) {
   player.resume();
   EXPECT_TRUE(player.physicsRuns());
   EXPECT_FALSE(player.sees("PauseRestartButton"));
+  for (const Sight& sight : harness::sightsOf(player.engine().display())) {
+    EXPECT_FALSE(sight.fill == Paint(black) && sight.box.width >= 1000 &&
+                 std::abs(sight.alpha - 0.3f) < 0.01f)
+        << "a second suspend left a shade";
+  }
 }
 
 // Back to front, where the first sight that `is` lies among all that is drawn.
@@ -103,19 +108,13 @@ TEST(Pause, ThePauseAndResumeRaiseTheHudsButtonsInFrontOfAPopup) {
   player.play(6, [](SettingsRecord& settings) { settings.ironBallUnlock = false; });
   player.throwOnto(player.bodies("newItem").front()->position());
   player.wait(2000ms);
-  const auto placeInDrawing = [&player](std::string_view label) {
-    const std::vector<Sight> drawn = harness::sightsOf(player.engine().display());
-    return std::ranges::find(drawn, player.find(label).node, &Sight::node) - drawn.begin();
-  };
   const char* const popup = "The Iron Ball has been unlocked.";
-  ASSERT_GT(placeInDrawing(popup), placeInDrawing("PauseButton"));
+  ASSERT_GT(placeOf(player, popup), placeOf(player, "PauseButton"));
 
   player.pause();
   player.resume();
-  for (const char* button : {"PauseButton", "PauseRestartButton"}) {
-    SCOPED_TRACE(button);
-    EXPECT_GT(placeInDrawing(button), placeInDrawing(popup));
-  }
+  for (const char* button : {"PauseButton", "PauseRestartButton"})
+    EXPECT_GT(placeOf(player, button), placeOf(player, popup)) << button;
 }
 
 TEST(Pause, ResumingInTheInstantOfAClearDoesNotLoseIt) {

@@ -136,6 +136,21 @@ TEST(Throw, ASuspendInMidAimThrowsNothingAndLeavesResumeWithinReach) {
   EXPECT_TRUE(player.physicsRuns());
 }
 
+// Letting go during the hammer's recall leaves the aim standing, with the focus; a suspend drops it.
+TEST(Throw, AnAimLeftStandingThroughASuspendLeavesResumeWithinReach) {
+  Player player;
+  player.play(1);
+  player.flick();
+  player.frames(30);
+  player.flick();
+  ASSERT_TRUE(player.sees("arrow.png"));
+  player.suspend();
+  player.wait(50ms);
+  player.resume();
+  EXPECT_TRUE(player.physicsRuns());
+  EXPECT_EQ(player.ballsLeft(), 49);
+}
+
 // Each finger that comes down on the circle aims, and the first to let go throws with its own pull.
 TEST(Throw, WithTwoFingersOnThePitcherTheFirstToLetGoThrows) {
   struct Case {
