@@ -33,21 +33,43 @@ TEST(EditStage, TheLastFourBuiltInStagesHaveNamesAndCredits) {
   EXPECT_TRUE(game.sees("Edit15"));
 }
 
+// Whole on the screen, with nothing in front of any of it but a veil over all of the screen.
+testing::AssertionResult seenWhole(const TestEditor& game, std::string_view title) {
+  const std::vector<Sight> sights = harness::sightsOf(game.engine().display());
+  const auto shown = std::ranges::find(sights, title, &Sight::text);
+  if (shown == sights.end()) return testing::AssertionFailure() << "not shown";
+  const Box box = shown->box;
+  const Box screen = Box::around(game::screenCentre, game::contentSize);
+  if (box.left < screen.left || box.right() > screen.right())
+    return testing::AssertionFailure() << "cut by the screen's edge";
+  for (auto front = std::next(shown); front != sights.end(); ++front) {
+    const bool veil = front->alpha <= 0.5f && front->box.contains({screen.left, screen.top}) &&
+                      front->box.contains({screen.right(), screen.bottom()});
+    if (front->box.overlaps(box) && !veil)
+      return testing::AssertionFailure()
+             << "behind " << front->text << front->image << " at x " << front->box.left;
+  }
+  return testing::AssertionSuccess();
+}
+
 // The pause pushes the title aside, and that of a locked stage off the screen: whole, never in part.
+// The picker button and the toolbar stay clear of it.
 TEST(EditStage, ABuiltInTitleIsSeenWholeOrNotAtAll) {
-  const auto isWhole = [](const Box& box) { return box.left >= 0 && box.right() <= 480; };
   for (const auto& [slot, title] : std::to_array<std::pair<int, const char*>>(
            {{11, "Untitled"}, {12, "Mirror"}, {13, "Rebound"}, {14, "強運"}})) {
     SCOPED_TRACE(slot);
     TestEditor game;
     game.slot(slot);
-    EXPECT_TRUE(isWhole(game.find(title).box));
+    EXPECT_TRUE(seenWhole(game, title)) << "locked";
     game.pressCorner();
     EXPECT_FALSE(game.sees(title));
     game.pressCorner();
     game.press("lockOn.png");
+    EXPECT_TRUE(seenWhole(game, title)) << "unlocked";
     game.pressCorner();
-    EXPECT_TRUE(isWhole(game.find(title).box));
+    EXPECT_TRUE(seenWhole(game, title)) << "paused";
+    game.down(game.find("backpack.png").box.centre());
+    EXPECT_TRUE(seenWhole(game, title)) << "with the picker button held";
   }
 }
 
