@@ -106,6 +106,45 @@ TEST(EditorPause, EveryTouchOnTheButtonHoldsTheCameraUntilAToolFreesIt) {
   EXPECT_FALSE(game.cameraPans()) << "pressed under the picker";
 }
 
+// A second finger frees the camera with a tool while the first holds the pause button. Whatever that
+// touch does next, on the button or off it, holds the camera again.
+TEST(EditorPause, EveryPhaseOfATouchOnTheButtonHoldsTheCamera) {
+  struct Case {
+    const char* phase;
+    Touch::Phase next;
+    Vec2 at;
+    bool cameraPans;
+  };
+  constexpr Vec2 onButton{25, 25};
+  constexpr Vec2 offButton{20, 120};
+  for (const auto& [phase, next, at, cameraPans] : {
+           Case{"held still", Touch::Phase::began, {}, true},
+           {"moved on it", Touch::Phase::moved, onButton, false},
+           {"moved off it", Touch::Phase::moved, offButton, false},
+           {"released on it", Touch::Phase::ended, onButton, false},
+           {"released off it", Touch::Phase::ended, offButton, false},
+           {"cancelled", Touch::Phase::cancelled, onButton, false},
+       }) {
+    SCOPED_TRACE(phase);
+    TestEditor game;
+    game.engine().input().enableMultitouch();
+    game.down({20, 20});
+    const Vec2 zoom = game.find("zoomBtn").box.centre();
+    game.down(zoom, 1);
+    game.up(zoom, 1);
+    if (next != Touch::Phase::began) game.engine().input().send(next, 0, at);
+
+    game.frames(10);
+    const Vec2 before = game.world().position();
+    game.down(TestEditor::emptySky, 1);
+    game.frames(1);
+    game.move(TestEditor::emptySky + Vec2{20, 0}, 1);
+    game.frames(1);
+    game.up(TestEditor::emptySky + Vec2{20, 0}, 1);
+    EXPECT_EQ(game.world().position() != before, cameraPans);
+  }
+}
+
 TEST(EditorPause, ASuspendPausesQuietlyAndOnlyWhilePlayRuns) {
   TestEditor game;
   game.press("backpack.png");
