@@ -3,8 +3,10 @@
 namespace test {
 namespace {
 
-using testing::ElementsAre;
+using testing::AllOf;
+using testing::Each;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 TEST(EditStage, TheDefaultFrameSettlesOnAFloorWithAGap) {
   TestEditor game;
@@ -246,16 +248,27 @@ TEST(EditorCamera, AZoomStepMovesEachAxisFromItsOwnScale) {
   EXPECT_FLOAT_EQ(game.world().scale().y, 0.85f);
 }
 
-TEST(EditorCamera, TheZoomButtonFallsSilentPastItsLimit) {
-  TestEditor game;
-  game.load({{"p0scaleX", 0.32}, {"p0scaleY", 0.32}});
-  game.takeCalls();
-  for (int i = 0; i < 2; ++i) {
-    game.press("panBtn");
-    game.wait(100ms);
+// A step that begins within the limits may end past them; the next press then does nothing.
+TEST(EditorCamera, TheZoomButtonsStepWhileTheScaleFoundIsWithinTheirLimits) {
+  struct Case {
+    const char* button;
+    float from;
+    long steps;
+    float last;
+  };
+  for (const auto& [button, from, steps, last] :
+       {Case{"zoomBtn", 0.5f, 36, 2.3f}, {"panBtn", 0.5f, 5, 0.25f}, {"panBtn", 0.32f, 1, 0.27f}}) {
+    SCOPED_TRACE(testing::Message() << button << ", " << steps << " steps");
+    TestEditor game;
+    game.load({{"p0scaleX", from}, {"p0scaleY", from}});
+    game.takeCalls();
+    for (int press = 0; press < 40; ++press) {
+      game.press(button);
+      game.wait(100ms);
+    }
+    EXPECT_NEAR(game.world().scale().x, last, 0.0001f);
+    EXPECT_THAT(game.takeSounds(), AllOf(SizeIs(steps), Each("resize.wav")));
   }
-  EXPECT_FLOAT_EQ(game.world().scale().x, 0.27f);
-  EXPECT_THAT(game.takeSounds(), ElementsAre("resize.wav"));
 }
 
 }  // namespace
