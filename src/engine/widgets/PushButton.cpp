@@ -34,6 +34,7 @@ Reply PushButton::follow(const Touch& touch) {
     if (finger_) return Reply::keep;
     finger_ = touch.finger;
     wear(pressed_);
+    everyPhase_();
     press_();
     return Reply::keepUntilDragged;
   }
@@ -42,6 +43,7 @@ Reply PushButton::follow(const Touch& touch) {
   const bool stillOn = isOnDisplay() && isUnder(touch.position);
   wear(stillOn && touch.moved() ? pressed_ : normal_);
   if (touch.isOver()) finger_.reset();
+  everyPhase_();
   if (stillOn && touch.moved()) move_();
   if (stillOn && touch.ended()) release_();
   return Reply::take;

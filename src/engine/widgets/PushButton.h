@@ -47,6 +47,8 @@ class PushButton : public Group {
   void onMove(Action action) { move_.set(std::move(action)); }
   // When the touch ends on it.
   void onRelease(Action action) { release_.set(std::move(action)); }
+  // At every phase of the touch it keeps, on it or off it, before any of the three above.
+  void onEveryPhase(Action action) { everyPhase_.set(std::move(action)); }
 
   // From its press until that touch is over, wherever the finger has gone.
   bool isHeld() const { return finger_.has_value(); }
@@ -72,6 +74,7 @@ class PushButton : public Group {
   Listener<void()> press_;
   Listener<void()> move_;
   Listener<void()> release_;
+  Listener<void()> everyPhase_;
 };
 
 }  // namespace engine

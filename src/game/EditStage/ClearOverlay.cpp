@@ -57,13 +57,13 @@ void ClearOverlay::showStageResult() {
     context_.scenes.change(LoadModule::loadMainMenu);
     context_.services.ads.hide();
   });
-  goneOnResume_.push_back(&menu);
-  goneOnResume_.push_back(&hudGroup_.add<PushButton>(resumeButton, [this] { resume(); }));
+  goneOnResume_.emplace_back(menu);
+  goneOnResume_.emplace_back(hudGroup_.add<PushButton>(resumeButton, [this] { resume(); }));
   PushButton& restart = addWayOut(restartButton, [this] { context_.scenes.change(LoadModule::loadEdit); });
-  goneOnResume_.push_back(&restart);
+  goneOnResume_.emplace_back(restart);
   for (PushButton* wayOut : {&menu, &restart})
     wayOut->onPress([&state = bench_.state] { state.throwEnabled = false; });
-  next_ = &addWayOut(nextButton, [this, slot = context_.shared.EditStageNumber.number()] {
+  next_ = addWayOut(nextButton, [this, slot = context_.shared.EditStageNumber.number()] {
     context_.shared.EditStageNumber = slot + 1;
     context_.scenes.change(LoadModule::loadEdit);
   });
@@ -71,7 +71,7 @@ void ClearOverlay::showStageResult() {
 
 void ClearOverlay::holdBackTouches(Node& cover) {
   cover.onTouch([](const Touch&) { return Reply::keep; });
-  goneOnResume_.push_back(&cover);
+  goneOnResume_.emplace_back(cover);
 }
 
 PushButton& ClearOverlay::addWayOut(PushButton::Def look, Action leave) {
@@ -89,8 +89,8 @@ void ClearOverlay::resume() {
   moveMediatedBanner(context_, {160, -270});
   hud_.pauseButton().show();
   for (const Handle& transition : transitions_) safeCancel(transition);
-  for (Node* part : std::exchange(goneOnResume_, {})) part->remove();
-  next_->setAlpha(0.5f);
+  for (const Ref<Node>& part : std::exchange(goneOnResume_, {})) safeRemove(part);
+  if (next_) next_->setAlpha(0.5f);
 
   bench_.worldGroup.setScale(1);
   bench_.worldGroup.setPosition({catcherScreenX - catcher_.position().x, 0});

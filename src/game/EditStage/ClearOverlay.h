@@ -36,9 +36,9 @@ class ClearOverlay {
   Group& hudGroup_;
   Group& sidePanel_;
   Halt halt_;
-  std::vector<Node*> goneOnResume_;
+  std::vector<Ref<Node>> goneOnResume_;
   std::vector<Handle> transitions_;
-  Node* next_ = nullptr;
+  Ref<Node> next_;
 };
 
 }  // namespace game

@@ -19,12 +19,18 @@ struct NamedStage {
 };
 
 // These four open locked, and a pause then pushes the title past the right edge: each is short enough
-// to leave whole, and to fit again while the stage is unlocked.
+// to leave whole, and to fit again while the stage is unlocked. Each stands right of 210 (180 for the
+// last) by just enough to begin past the picker button, pressed or not, in a pause while unlocked;
+// Rebound still ends short of the toolbar while play runs.
 constexpr auto namedStages = std::to_array<NamedStage>({
-    {.slot = 11, .title = "Untitled", .credit = "作:NO NAME"},
-    {.slot = 12, .title = "Mirror", .credit = "作:Pelliskさん"},
-    {.slot = 13, .title = "Rebound", .credit = "(レーザーボール推奨)作:Pelliskさん", .creditX = 320},
-    {.slot = 14, .title = "強運", .titleX = 180, .titleXScale = 0.7f, .credit = "作:Morvathさん"},
+    {.slot = 11, .title = "Untitled", .titleX = 236, .credit = "作:NO NAME"},
+    {.slot = 12, .title = "Mirror", .titleX = 227, .credit = "作:Pelliskさん"},
+    {.slot = 13,
+     .title = "Rebound",
+     .titleX = 243,
+     .credit = "(レーザーボール推奨)作:Pelliskさん",
+     .creditX = 320},
+    {.slot = 14, .title = "強運", .titleX = 210, .titleXScale = 0.7f, .credit = "作:Morvathさん"},
 });
 
 // With its credit line, if it has one.

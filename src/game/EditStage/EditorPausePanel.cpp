@@ -39,10 +39,9 @@ EditorPausePanel::EditorPausePanel(Workbench& bench, const Context& context, Set
   addFileButtons(file);
   addControls(settings);
   sidePanel_.setX(closedX);
-  // Any touch on the button holds the camera still, even one that slides off and opens nothing.
-  const Action holdCamera = [this] { bench_.state.panEnabled = false; };
-  hud_.pauseButton().onPress(holdCamera);
-  hud_.pauseButton().onMove(holdCamera);
+  // Every phase of a touch on the button holds the camera still, even one that has slid off and opens
+  // nothing, and even after another finger has freed the camera.
+  hud_.pauseButton().onEveryPhase([this] { bench_.state.panEnabled = false; });
   hud_.pauseButton().onRelease([this] { pauseGame(); });
 }
 
@@ -83,7 +82,6 @@ void EditorPausePanel::pauseOnSuspend() {
 }
 
 void EditorPausePanel::pauseGame() {
-  bench_.state.panEnabled = false;
   if (!bench_.state.isRunning()) return;  // the picker is open
   bench_.scope.sounds.play("click.wav");
   context_.services.ads.hide();

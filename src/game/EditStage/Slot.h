@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/shell/ScoreFiles.h"
+#include "game/shell/SharedState.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ struct Slot {
   int number = 1;
 
   bool isBuiltIn() const { return number >= 1 && number <= lastBuiltInSlot; }
-  std::string slotText() const { return twoDigits(number); }
+  std::string slotText() const { return EditSlotNumber(number).slotText(); }
   std::string name() const { return "Edit" + slotText(); }
   std::string playerStageFile() const { return name() + ".json"; }
   std::string builtInStage() const { return "StageJson/" + playerStageFile(); }

@@ -23,7 +23,7 @@ class ColorSliders {
   static void addThree(Group& set, Vec2 topLeft, const std::function<void(Channel, float level)>& changed);
 
  private:
-  bool colorFlag_ = false;  // open
+  bool colorFlag_ = false;  // true while a set is open; a visit starts with none
   Owner owner_ = Owner::block;
   Ref<Group> set_;
 };

@@ -19,14 +19,20 @@ class EditSlotNumber {
   constexpr EditSlotNumber(int number = 1) : number_(number) {}
 
   constexpr int number() const { return number_; }
-  std::string text() const { return (asText_ ? "0" : "") + std::to_string(number_); }
-  void padToTwoDigits() { asText_ = asText_ || std::to_string(number_).size() < 2; }
+  // As it is held: the number's own digits until the editor has stored it back.
+  std::string text() const { return storedBack_ ? slotText() : std::to_string(number_); }
+  // What the editor stores back, and names the slot's title and files by: "07", or "12" as it was.
+  std::string slotText() const {
+    std::string digits = std::to_string(number_);
+    return digits.size() < 2 ? "0" + digits : digits;
+  }
+  void padToTwoDigits() { storedBack_ = true; }
 
   friend constexpr bool operator==(EditSlotNumber a, EditSlotNumber b) { return a.number_ == b.number_; }
 
  private:
   int number_;
-  bool asText_ = false;
+  bool storedBack_ = false;
 };
 
 struct SharedState {

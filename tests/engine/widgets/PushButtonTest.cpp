@@ -25,6 +25,20 @@ TEST(PushButton, ActsOnlyOnATouchThatBeginsAndEndsOnIt) {
   EXPECT_EQ(releases, 1);
 }
 
+TEST(PushButton, HearsEveryPhaseOfItsOwnTouchWhereverTheFingerGoes) {
+  Sandbox game;
+  int phases = 0;
+  game.view().add<PushButton>(button).onEveryPhase([&] { ++phases; });
+
+  game.drag({200, 100}, {100, 100}, 2);  // begun elsewhere
+  EXPECT_EQ(phases, 0);
+  game.drag({100, 100}, {200, 100}, 2);  // a press, two moves and a release, all but one off it
+  EXPECT_EQ(phases, 4);
+  game.down({100, 100});
+  game.cancel({100, 100});
+  EXPECT_EQ(phases, 6);
+}
+
 TEST(PushButton, KeepsItsReleaseAndItsTapFromWhateverTakesItsPlace) {
   Sandbox game;
   int strays = 0;

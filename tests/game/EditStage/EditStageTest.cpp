@@ -3,8 +3,10 @@
 namespace test {
 namespace {
 
-using testing::ElementsAre;
+using testing::AllOf;
+using testing::Each;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 TEST(EditStage, TheDefaultFrameSettlesOnAFloorWithAGap) {
   TestEditor game;
@@ -33,21 +35,43 @@ TEST(EditStage, TheLastFourBuiltInStagesHaveNamesAndCredits) {
   EXPECT_TRUE(game.sees("Edit15"));
 }
 
+// Whole on the screen, with nothing in front of any of it but a veil over all of the screen.
+testing::AssertionResult seenWhole(const TestEditor& game, std::string_view title) {
+  const std::vector<Sight> sights = harness::sightsOf(game.engine().display());
+  const auto shown = std::ranges::find(sights, title, &Sight::text);
+  if (shown == sights.end()) return testing::AssertionFailure() << "not shown";
+  const Box box = shown->box;
+  const Box screen = Box::around(game::screenCentre, game::contentSize);
+  if (box.left < screen.left || box.right() > screen.right())
+    return testing::AssertionFailure() << "cut by the screen's edge";
+  for (auto front = std::next(shown); front != sights.end(); ++front) {
+    const bool veil = front->alpha <= 0.5f && front->box.contains({screen.left, screen.top}) &&
+                      front->box.contains({screen.right(), screen.bottom()});
+    if (front->box.overlaps(box) && !veil)
+      return testing::AssertionFailure()
+             << "behind " << front->text << front->image << " at x " << front->box.left;
+  }
+  return testing::AssertionSuccess();
+}
+
 // The pause pushes the title aside, and that of a locked stage off the screen: whole, never in part.
+// The picker button and the toolbar stay clear of it.
 TEST(EditStage, ABuiltInTitleIsSeenWholeOrNotAtAll) {
-  const auto isWhole = [](const Box& box) { return box.left >= 0 && box.right() <= 480; };
   for (const auto& [slot, title] : std::to_array<std::pair<int, const char*>>(
            {{11, "Untitled"}, {12, "Mirror"}, {13, "Rebound"}, {14, "強運"}})) {
     SCOPED_TRACE(slot);
     TestEditor game;
     game.slot(slot);
-    EXPECT_TRUE(isWhole(game.find(title).box));
+    EXPECT_TRUE(seenWhole(game, title)) << "locked";
     game.pressCorner();
     EXPECT_FALSE(game.sees(title));
     game.pressCorner();
     game.press("lockOn.png");
+    EXPECT_TRUE(seenWhole(game, title)) << "unlocked";
     game.pressCorner();
-    EXPECT_TRUE(isWhole(game.find(title).box));
+    EXPECT_TRUE(seenWhole(game, title)) << "paused";
+    game.down(game.find("backpack.png").box.centre());
+    EXPECT_TRUE(seenWhole(game, title)) << "with the picker button held";
   }
 }
 
@@ -82,6 +106,45 @@ TEST(EditorPause, EveryTouchOnTheButtonHoldsTheCameraUntilAToolFreesIt) {
   game.pressCorner();
   game.press("backpack.png");
   EXPECT_FALSE(game.cameraPans()) << "pressed under the picker";
+}
+
+// A second finger frees the camera with a tool while the first holds the pause button. Whatever that
+// touch does next, on the button or off it, holds the camera again.
+TEST(EditorPause, EveryPhaseOfATouchOnTheButtonHoldsTheCamera) {
+  struct Case {
+    const char* phase;
+    Touch::Phase next;
+    Vec2 at;
+    bool cameraPans;
+  };
+  constexpr Vec2 onButton{25, 25};
+  constexpr Vec2 offButton{20, 120};
+  for (const auto& [phase, next, at, cameraPans] : {
+           Case{"held still", Touch::Phase::began, {}, true},
+           {"moved on it", Touch::Phase::moved, onButton, false},
+           {"moved off it", Touch::Phase::moved, offButton, false},
+           {"released on it", Touch::Phase::ended, onButton, false},
+           {"released off it", Touch::Phase::ended, offButton, false},
+           {"cancelled", Touch::Phase::cancelled, onButton, false},
+       }) {
+    SCOPED_TRACE(phase);
+    TestEditor game;
+    game.engine().input().enableMultitouch();
+    game.down({20, 20});
+    const Vec2 zoom = game.find("zoomBtn").box.centre();
+    game.down(zoom, 1);
+    game.up(zoom, 1);
+    if (next != Touch::Phase::began) game.engine().input().send(next, 0, at);
+
+    game.frames(10);
+    const Vec2 before = game.world().position();
+    game.down(TestEditor::emptySky, 1);
+    game.frames(1);
+    game.move(TestEditor::emptySky + Vec2{20, 0}, 1);
+    game.frames(1);
+    game.up(TestEditor::emptySky + Vec2{20, 0}, 1);
+    EXPECT_EQ(game.world().position() != before, cameraPans);
+  }
 }
 
 TEST(EditorPause, ASuspendPausesQuietlyAndOnlyWhilePlayRuns) {
@@ -185,16 +248,27 @@ TEST(EditorCamera, AZoomStepMovesEachAxisFromItsOwnScale) {
   EXPECT_FLOAT_EQ(game.world().scale().y, 0.85f);
 }
 
-TEST(EditorCamera, TheZoomButtonFallsSilentPastItsLimit) {
-  TestEditor game;
-  game.load({{"p0scaleX", 0.32}, {"p0scaleY", 0.32}});
-  game.takeCalls();
-  for (int i = 0; i < 2; ++i) {
-    game.press("panBtn");
-    game.wait(100ms);
+// A step that begins within the limits may end past them; the next press then does nothing.
+TEST(EditorCamera, TheZoomButtonsStepWhileTheScaleFoundIsWithinTheirLimits) {
+  struct Case {
+    const char* button;
+    float from;
+    long steps;
+    float last;
+  };
+  for (const auto& [button, from, steps, last] :
+       {Case{"zoomBtn", 0.5f, 36, 2.3f}, {"panBtn", 0.5f, 5, 0.25f}, {"panBtn", 0.32f, 1, 0.27f}}) {
+    SCOPED_TRACE(testing::Message() << button << ", " << steps << " steps");
+    TestEditor game;
+    game.load({{"p0scaleX", from}, {"p0scaleY", from}});
+    game.takeCalls();
+    for (int press = 0; press < 40; ++press) {
+      game.press(button);
+      game.wait(100ms);
+    }
+    EXPECT_NEAR(game.world().scale().x, last, 0.0001f);
+    EXPECT_THAT(game.takeSounds(), AllOf(SizeIs(steps), Each("resize.wav")));
   }
-  EXPECT_FLOAT_EQ(game.world().scale().x, 0.27f);
-  EXPECT_THAT(game.takeSounds(), ElementsAre("resize.wav"));
 }
 
 }  // namespace

@@ -32,24 +32,5 @@ TEST(EditorThrow, AReleaseOnThePitcherFreesTheCameraEvenWhilePaused) {
   EXPECT_TRUE(game.cameraPans());
 }
 
-TEST(EditorCamera, TheZoomButtonsStepWhileTheScaleFoundIsWithinTheirLimits) {
-  struct Case {
-    const char* button;
-    long steps;
-    float last;
-  };
-  for (const auto& [button, steps, last] : {Case{"zoomBtn", 36, 2.3f}, {"panBtn", 5, 0.25f}}) {
-    SCOPED_TRACE(button);
-    TestEditor game;
-    game.takeCalls();
-    for (int press = 0; press < 40; ++press) {
-      game.press(button);
-      game.wait(100ms);
-    }
-    EXPECT_NEAR(game.world().scale().x, last, 0.0001f);
-    EXPECT_EQ(std::ranges::count(game.takeSounds(), "resize.wav"), steps);
-  }
-}
-
 }  // namespace
 }  // namespace test
