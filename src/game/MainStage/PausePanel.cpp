@@ -39,7 +39,8 @@ PausePanel::PausePanel(const Parts& parts)
     : parts_(parts),
       pauseBtn_(parts.hudGroup.add<PushButton>(pauseBtn, [this] { pauseGame(); })),
       miniRestartBtn_(parts.hudGroup.add<PushButton>(miniRestartBtn, parts.exits.restart())) {
-  pauseBtn_.onPress([this] { parts_.state.panEnabled = false; });
+  // Every phase of a touch on it holds the camera still, one that slides off and pauses nothing too.
+  pauseBtn_.onEveryPhase([this] { parts_.state.panEnabled = false; });
   buildPanel();
   listenForSuspend(parts.scope, parts.context, [this] { pauseOnSuspend(); });
 }

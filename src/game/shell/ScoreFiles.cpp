@@ -10,8 +10,6 @@ namespace game {
 
 using platform::Directory;
 
-std::string twoDigits(int number) { return fmt::format("{:02}", number); }
-
 std::string scoreFileName(int stage) { return "Stage" + twoDigits(stage) + ".data"; }
 
 std::string addCommas(Score score) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shell/twoDigits.h"
 #include "platform/Files.h"
 
 namespace game {
@@ -21,8 +22,6 @@ using RankedBests = std::array<Score, lastRankedStage>;
 // Their sum, which stops at the largest score rather than overflow.
 Score totalOf(std::span<const Score> bests);
 
-// 7 gives "07"; a longer number stays as it is.
-std::string twoDigits(int number);
 std::string scoreFileName(int stage);
 // 1234567 gives "1,234,567".
 std::string addCommas(Score score);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "game/shell/twoDigits.h"
+
 namespace game {
 
 inline constexpr int lastMainStage = 38;
@@ -22,10 +24,7 @@ class EditSlotNumber {
   // As it is held: the number's own digits until the editor has stored it back.
   std::string text() const { return storedBack_ ? slotText() : std::to_string(number_); }
   // What the editor stores back, and names the slot's title and files by: "07", or "12" as it was.
-  std::string slotText() const {
-    std::string digits = std::to_string(number_);
-    return digits.size() < 2 ? "0" + digits : digits;
-  }
+  std::string slotText() const { return twoDigits(number_); }
   void padToTwoDigits() { storedBack_ = true; }
 
   friend constexpr bool operator==(EditSlotNumber a, EditSlotNumber b) { return a.number_ == b.number_; }

@@ -102,6 +102,44 @@ TEST(Pause, ASuspendsShadeDarkensThePanelButNotItsButtons) {
   }
 }
 
+// Another finger's throw frees the camera while the first holds the pause button; whatever that touch
+// does next holds it still again.
+TEST(Pause, EveryPhaseOfATouchOnThePauseButtonHoldsTheCamera) {
+  struct Case {
+    const char* phase;
+    Touch::Phase next;
+    Vec2 at;
+    bool cameraPans;
+  };
+  constexpr Vec2 onButton{25, 25};
+  constexpr Vec2 offButton{20, 120};
+  for (const auto& [phase, next, at, cameraPans] : {
+           Case{"held still", Touch::Phase::began, {}, true},
+           {"moved on it", Touch::Phase::moved, onButton, false},
+           {"moved off it", Touch::Phase::moved, offButton, false},
+           {"released on it", Touch::Phase::ended, onButton, false},
+           {"released off it", Touch::Phase::ended, offButton, false},
+           {"cancelled", Touch::Phase::cancelled, onButton, false},
+       }) {
+    SCOPED_TRACE(phase);
+    Player player;
+    player.engine().input().enableMultitouch();
+    player.play(1);
+    player.down({20, 20});
+    player.down(onPitcher, 1);
+    player.up(onPitcher + Vec2{-30, 0}, 1);
+    ASSERT_EQ(player.ballsLeft(), 49);
+    if (next != Touch::Phase::began) player.engine().input().send(next, 0, at);
+
+    player.wait(100ms);
+    const Vec2 before = player.world().position();
+    player.down(onSky, 1);
+    player.move(onSky + Vec2{-40, 0}, 1);
+    player.up(onSky + Vec2{-40, 0}, 1);
+    EXPECT_EQ(player.world().position() != before, cameraPans);
+  }
+}
+
 // The pickup's popup is put in front of the HUD's buttons; a pause and a Resume bring both back out.
 TEST(Pause, ThePauseAndResumeRaiseTheHudsButtonsInFrontOfAPopup) {
   Player player;
