@@ -10,6 +10,12 @@ void Group::insert(Node& node) {
   if (!node.isRemoved()) adopt(node.parent_->release(node));
 }
 
+void Group::insertBehind(Node& node, const Node* sibling) {
+  insert(node);
+  if (node.parent_ != this || sibling == nullptr || sibling->parent_ != this || sibling == &node) return;
+  std::rotate(find(*sibling), children_.end() - 1, children_.end());
+}
+
 void Group::removeChildren() {
   while (!isRemoved() && !children_.empty()) children_.back()->remove();
 }

@@ -27,6 +27,8 @@ class Group : public Node {
 
   // Moves a node from wherever it is to the front of this group. Its own coordinates stay.
   void insert(Node& node);
+  // The same, but just behind `sibling`, or at the front where that is no child of this group.
+  void insertBehind(Node& node, const Node* sibling);
   void removeChildren();
   std::span<const std::unique_ptr<Node>> children() const { return children_; }
 

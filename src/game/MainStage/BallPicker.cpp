@@ -1,6 +1,7 @@
 #include "game/MainStage/BallPicker.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 namespace {
@@ -41,11 +42,18 @@ BallPicker::BallPicker(Scope& scope, Group& hudGroup, PlayState& state, const Se
   if (settings.backPackUnlock != true) return;
 
   auto& button = hudGroup.add<PushButton>(backPackBtn);
-  button.onRelease([this, &button] {
+  // It stands in front of the open picker, to close it, and then goes back to its place in the HUD,
+  // behind whatever covered it before.
+  button.onRelease([this, &hudGroup, &button] {
     menu_.openBackPack();
-    if (isOpen()) layer_.insert(button);
+    if (!isOpen()) return;
+    const auto children = hudGroup.children();
+    const auto place = std::ranges::find(children, &button, &std::unique_ptr<Node>::get);
+    if (place != children.end() && place + 1 != children.end()) placeInHud_ = **(place + 1);
+    layer_.insert(button);
   });
-  menu_.onClose([&hudGroup, &button] { hudGroup.insert(button); });
+  menu_.onClose(
+      [this, &hudGroup, &button] { hudGroup.insertBehind(button, std::exchange(placeInHud_, {}).get()); });
   // It is offered while play runs, and while the picker is open, to close it.
   scope.onFrame(button, [this, &state, &button] { button.setVisible(state.isRunning() || isOpen()); });
 }

@@ -168,6 +168,21 @@ TEST(Pause, ResumingInTheInstantOfAClearDoesNotLoseIt) {
   EXPECT_FALSE(player.physicsRuns() || player.sees("PauseButton")) << "the result still holds play";
 }
 
+TEST(Picker, ItsButtonGoesBackBehindAPopupThatCoveredIt) {
+  Player player;
+  player.play(6, [](SettingsRecord& settings) { settings.ironBallUnlock = false; });
+  player.throwOnto(player.bodies("newItem").front()->position());
+  player.wait(2000ms);
+  const char* const popup = "The Iron Ball has been unlocked.";
+  ASSERT_LT(placeOf(player, "backPackBtn"), placeOf(player, popup));
+
+  player.press("backPackBtn");
+  ASSERT_GT(placeOf(player, "backPackBtn"), placeOf(player, "Normal Ball"));
+  player.press("backPackBtn");
+  EXPECT_LT(placeOf(player, "backPackBtn"), placeOf(player, popup));
+  EXPECT_LT(placeOf(player, "backPackBtn"), placeOf(player, "PauseButton")) << "as it was made";
+}
+
 TEST(Overlays, NoneStartsPhysicsUnderThePickupPopupOrTheOtherWayRound) {
   Player player;
   player.play(6, [](SettingsRecord& settings) { settings.ironBallUnlock = false; });
