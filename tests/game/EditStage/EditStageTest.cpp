@@ -1,3 +1,4 @@
+#include "support/PauseButtonTouches.h"
 #include "support/TestEditor.h"
 
 namespace test {
@@ -111,22 +112,7 @@ TEST(EditorPause, EveryTouchOnTheButtonHoldsTheCameraUntilAToolFreesIt) {
 // A second finger frees the camera with a tool while the first holds the pause button. Whatever that
 // touch does next, on the button or off it, holds the camera again.
 TEST(EditorPause, EveryPhaseOfATouchOnTheButtonHoldsTheCamera) {
-  struct Case {
-    const char* phase;
-    Touch::Phase next;
-    Vec2 at;
-    bool cameraPans;
-  };
-  constexpr Vec2 onButton{25, 25};
-  constexpr Vec2 offButton{20, 120};
-  for (const auto& [phase, next, at, cameraPans] : {
-           Case{"held still", Touch::Phase::began, {}, true},
-           {"moved on it", Touch::Phase::moved, onButton, false},
-           {"moved off it", Touch::Phase::moved, offButton, false},
-           {"released on it", Touch::Phase::ended, onButton, false},
-           {"released off it", Touch::Phase::ended, offButton, false},
-           {"cancelled", Touch::Phase::cancelled, onButton, false},
-       }) {
+  for (const auto& [phase, next, at, cameraPans] : pauseButtonTouches) {
     SCOPED_TRACE(phase);
     TestEditor game;
     game.engine().input().enableMultitouch();

@@ -1,4 +1,5 @@
 #include "Player.h"
+#include "support/PauseButtonTouches.h"
 
 namespace test {
 namespace {
@@ -105,22 +106,7 @@ TEST(Pause, ASuspendsShadeDarkensThePanelButNotItsButtons) {
 // Another finger's throw frees the camera while the first holds the pause button; whatever that touch
 // does next holds it still again.
 TEST(Pause, EveryPhaseOfATouchOnThePauseButtonHoldsTheCamera) {
-  struct Case {
-    const char* phase;
-    Touch::Phase next;
-    Vec2 at;
-    bool cameraPans;
-  };
-  constexpr Vec2 onButton{25, 25};
-  constexpr Vec2 offButton{20, 120};
-  for (const auto& [phase, next, at, cameraPans] : {
-           Case{"held still", Touch::Phase::began, {}, true},
-           {"moved on it", Touch::Phase::moved, onButton, false},
-           {"moved off it", Touch::Phase::moved, offButton, false},
-           {"released on it", Touch::Phase::ended, onButton, false},
-           {"released off it", Touch::Phase::ended, offButton, false},
-           {"cancelled", Touch::Phase::cancelled, onButton, false},
-       }) {
+  for (const auto& [phase, next, at, cameraPans] : pauseButtonTouches) {
     SCOPED_TRACE(phase);
     Player player;
     player.engine().input().enableMultitouch();
@@ -140,13 +126,18 @@ TEST(Pause, EveryPhaseOfATouchOnThePauseButtonHoldsTheCamera) {
   }
 }
 
-// The pickup's popup is put in front of the HUD's buttons; a pause and a Resume bring both back out.
-TEST(Pause, ThePauseAndResumeRaiseTheHudsButtonsInFrontOfAPopup) {
-  Player player;
+// Stage 6's pickup, and the popup that it opens over the HUD.
+constexpr const char* popup = "The Iron Ball has been unlocked.";
+void openPickupPopup(Player& player) {
   player.play(6, [](SettingsRecord& settings) { settings.ironBallUnlock = false; });
   player.throwOnto(player.bodies("newItem").front()->position());
   player.wait(2000ms);
-  const char* const popup = "The Iron Ball has been unlocked.";
+}
+
+// The pickup's popup is put in front of the HUD's buttons; a pause and a Resume bring both back out.
+TEST(Pause, ThePauseAndResumeRaiseTheHudsButtonsInFrontOfAPopup) {
+  Player player;
+  openPickupPopup(player);
   ASSERT_GT(placeOf(player, popup), placeOf(player, "PauseButton"));
 
   player.pause();
@@ -170,10 +161,7 @@ TEST(Pause, ResumingInTheInstantOfAClearDoesNotLoseIt) {
 
 TEST(Picker, ItsButtonGoesBackBehindAPopupThatCoveredIt) {
   Player player;
-  player.play(6, [](SettingsRecord& settings) { settings.ironBallUnlock = false; });
-  player.throwOnto(player.bodies("newItem").front()->position());
-  player.wait(2000ms);
-  const char* const popup = "The Iron Ball has been unlocked.";
+  openPickupPopup(player);
   ASSERT_LT(placeOf(player, "backPackBtn"), placeOf(player, popup));
 
   player.press("backPackBtn");
@@ -185,9 +173,7 @@ TEST(Picker, ItsButtonGoesBackBehindAPopupThatCoveredIt) {
 
 TEST(Overlays, NoneStartsPhysicsUnderThePickupPopupOrTheOtherWayRound) {
   Player player;
-  player.play(6, [](SettingsRecord& settings) { settings.ironBallUnlock = false; });
-  player.throwOnto(player.bodies("newItem").front()->position());
-  player.wait(2000ms);
+  openPickupPopup(player);
   ASSERT_FALSE(player.physicsRuns());
 
   player.pause();
