@@ -11,19 +11,22 @@ struct PauseButtonTouch {
   const char* phase;
   engine::Touch::Phase next;  // `began`: it is held still
   engine::Vec2 at;
-  bool cameraPans;  // afterwards, when another finger has freed the camera in the meantime
+  // Whether the camera pans afterwards, when another finger has freed it in the meantime. In the
+  // editor every phase holds it; in the play scene only the press and a release on the button do.
+  bool pansInPlay;
+  bool pansInEditor;
 };
 
 inline constexpr engine::Vec2 onPauseButton{25, 25};
 inline constexpr engine::Vec2 offPauseButton{20, 120};
 
 inline constexpr std::array pauseButtonTouches{
-    PauseButtonTouch{"held still", engine::Touch::Phase::began, {}, true},
-    PauseButtonTouch{"moved on it", engine::Touch::Phase::moved, onPauseButton, false},
-    PauseButtonTouch{"moved off it", engine::Touch::Phase::moved, offPauseButton, false},
-    PauseButtonTouch{"released on it", engine::Touch::Phase::ended, onPauseButton, false},
-    PauseButtonTouch{"released off it", engine::Touch::Phase::ended, offPauseButton, false},
-    PauseButtonTouch{"cancelled", engine::Touch::Phase::cancelled, onPauseButton, false},
+    PauseButtonTouch{"held still", engine::Touch::Phase::began, {}, true, true},
+    PauseButtonTouch{"moved on it", engine::Touch::Phase::moved, onPauseButton, true, false},
+    PauseButtonTouch{"moved off it", engine::Touch::Phase::moved, offPauseButton, true, false},
+    PauseButtonTouch{"released on it", engine::Touch::Phase::ended, onPauseButton, false, false},
+    PauseButtonTouch{"released off it", engine::Touch::Phase::ended, offPauseButton, true, false},
+    PauseButtonTouch{"cancelled", engine::Touch::Phase::cancelled, onPauseButton, true, false},
 };
 
 }  // namespace test

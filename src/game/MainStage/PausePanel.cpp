@@ -39,8 +39,8 @@ PausePanel::PausePanel(const Parts& parts)
     : parts_(parts),
       pauseBtn_(parts.hudGroup.add<PushButton>(pauseBtn, [this] { pauseGame(); })),
       miniRestartBtn_(parts.hudGroup.add<PushButton>(miniRestartBtn, parts.exits.restart())) {
-  // Every phase of a touch on it holds the camera still, one that slides off and pauses nothing too.
-  pauseBtn_.onEveryPhase([this] { parts_.state.panEnabled = false; });
+  // Its press holds the camera still, as does its release on it, which pauses.
+  pauseBtn_.onPress([this] { parts_.state.panEnabled = false; });
   buildPanel();
   listenForSuspend(parts.scope, parts.context, [this] { pauseOnSuspend(); });
 }
@@ -71,6 +71,7 @@ void PausePanel::buildPanel() {
 }
 
 void PausePanel::pauseGame() {
+  parts_.state.panEnabled = false;
   if (parts_.picker.isOpen()) return;
   const platform::Services& services = parts_.context.services;
   parts_.scope.sounds.play("click.wav");

@@ -87,8 +87,9 @@ void Throw::release(const Touch& touch) {
 
   // Whatever began the touch, and also while paused or after a clear.
   if (ballInHand()) state_.panEnabled = true;
-  // The first finger to let go throws; another that aims too may throw after it.
-  putAimAway();
+  // The first finger to let go throws; another that aims too may throw after it. A touch that aimed
+  // at nothing leaves another's aim as it is.
+  if (accepted || aims_.empty()) putAimAway();
   if (accepted && state_.ballsLeft > 0) launch(touch);
 }
 

@@ -16,6 +16,7 @@ TEST(ClearOverlay, ZoomsOntoTheCatcherAndOpensOnlyOnce) {
   game.pressCorner();
   EXPECT_EQ(TestEditor::onScreen(game.catcher()), (Vec2{220, 230}));
   game.throwBall({-60, 5});
+  game.bodies("ball").back()->setPosition(game.catcher().position());
   game.frames(60);
   EXPECT_EQ(game.status()->ballsLeft, 98);
   EXPECT_TRUE(game.physicsRuns());
@@ -57,7 +58,7 @@ TEST(ClearOverlay, StopsAnAimThatWasUnderWay) {
   EXPECT_EQ(game.status()->ballsLeft, 99);
 }
 
-TEST(ClearOverlay, ResumeEndsACameraDragThatWasUnderWay) {
+TEST(ClearOverlay, ACameraDragUnderWayDoesNotOutlastTheClear) {
   TestEditor game;
   game.engine().input().enableMultitouch();
   throwAndHoldUntilTheClear(game, TestEditor::emptySky, {-5, 0});

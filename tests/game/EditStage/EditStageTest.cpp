@@ -112,7 +112,7 @@ TEST(EditorPause, EveryTouchOnTheButtonHoldsTheCameraUntilAToolFreesIt) {
 // A second finger frees the camera with a tool while the first holds the pause button. Whatever that
 // touch does next, on the button or off it, holds the camera again.
 TEST(EditorPause, EveryPhaseOfATouchOnTheButtonHoldsTheCamera) {
-  for (const auto& [phase, next, at, cameraPans] : pauseButtonTouches) {
+  for (const auto& [phase, next, at, pansInPlay, pansInEditor] : pauseButtonTouches) {
     SCOPED_TRACE(phase);
     TestEditor game;
     game.engine().input().enableMultitouch();
@@ -129,7 +129,7 @@ TEST(EditorPause, EveryPhaseOfATouchOnTheButtonHoldsTheCamera) {
     game.move(TestEditor::emptySky + Vec2{20, 0}, 1);
     game.frames(1);
     game.up(TestEditor::emptySky + Vec2{20, 0}, 1);
-    EXPECT_EQ(game.world().position() != before, cameraPans);
+    EXPECT_EQ(game.world().position() != before, pansInEditor);
   }
 }
 

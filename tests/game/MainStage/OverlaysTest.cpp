@@ -103,10 +103,10 @@ TEST(Pause, ASuspendsShadeDarkensThePanelButNotItsButtons) {
   }
 }
 
-// Another finger's throw frees the camera while the first holds the pause button; whatever that touch
-// does next holds it still again.
-TEST(Pause, EveryPhaseOfATouchOnThePauseButtonHoldsTheCamera) {
-  for (const auto& [phase, next, at, cameraPans] : pauseButtonTouches) {
+// Another finger's throw frees the camera while the first holds the pause button. Only a release on the
+// button holds it still again, as its press did.
+TEST(Pause, ThePauseButtonsPressAndItsReleaseOnItHoldTheCamera) {
+  for (const auto& [phase, next, at, pansInPlay, pansInEditor] : pauseButtonTouches) {
     SCOPED_TRACE(phase);
     Player player;
     player.engine().input().enableMultitouch();
@@ -122,7 +122,7 @@ TEST(Pause, EveryPhaseOfATouchOnThePauseButtonHoldsTheCamera) {
     player.down(onSky, 1);
     player.move(onSky + Vec2{-40, 0}, 1);
     player.up(onSky + Vec2{-40, 0}, 1);
-    EXPECT_EQ(player.world().position() != before, cameraPans);
+    EXPECT_EQ(player.world().position() != before, pansInPlay);
   }
 }
 

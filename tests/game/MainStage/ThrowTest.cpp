@@ -178,6 +178,21 @@ TEST(Throw, WithTwoFingersOnThePitcherTheFirstToLetGoThrows) {
   }
 }
 
+TEST(Throw, AnotherFingersDragEndingMeanwhileLeavesTheAimStanding) {
+  Player player;
+  player.engine().input().enableMultitouch();
+  player.play(1);
+  player.down(onSky, 1);
+  player.down(onPitcher, 0);
+  player.move(onPitcher + Vec2{-30, 0}, 0);
+  player.up(onSky + Vec2{-20, 0}, 1);  // heard by the circle, which holds the focus
+  EXPECT_TRUE(player.sees("arrow.png"));
+  EXPECT_EQ(player.ballsLeft(), 50);
+
+  player.up(onPitcher + Vec2{-30, 0}, 0);
+  EXPECT_EQ(player.ballsLeft(), 49);
+}
+
 TEST(Throw, ARefusedReleaseStillEndsTheAim) {
   Player player;
   player.play(1);
