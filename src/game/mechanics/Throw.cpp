@@ -52,10 +52,6 @@ Reply Throw::throwTouch(const Touch& touch) {
 
 void Throw::dropAim() {
   aims_.clear();
-  putAimAway();
-}
-
-void Throw::putAimAway() {
   scope_.input.releaseFocus();
   pitcher_.hideAim();
 }
@@ -87,9 +83,9 @@ void Throw::release(const Touch& touch) {
 
   // Whatever began the touch, and also while paused or after a clear.
   if (ballInHand()) state_.panEnabled = true;
-  // The first finger to let go throws; another that aims too may throw after it. A touch that aimed
-  // at nothing leaves another's aim as it is.
-  if (accepted || aims_.empty()) putAimAway();
+  // The first finger to let go throws, and ends the aim of any other: once the focus has gone, the
+  // circle might never hear that one's end. A touch that aimed at nothing leaves another's aim alone.
+  if (accepted || aims_.empty()) dropAim();
   if (accepted && state_.ballsLeft > 0) launch(touch);
 }
 

@@ -51,7 +51,6 @@ class Throw {
 
   Reply throwTouch(const Touch& touch);
   bool ballInHand() const { return !thrownHammer_ || state_.kind != BallKind::hammer; }
-  void putAimAway();
   void begin(const Touch& touch);
   void release(const Touch& touch);
   void useBall();

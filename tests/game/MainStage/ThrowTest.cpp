@@ -151,13 +151,11 @@ TEST(Throw, AnAimLeftStandingThroughASuspendLeavesResumeWithinReach) {
   EXPECT_EQ(player.ballsLeft(), 49);
 }
 
-// Each finger that comes down on the circle aims, and the first to let go throws with its own pull.
+// Each finger that comes down on the circle aims, and the first to let go throws with its own pull. That
+// ends the aim: the other finger's release throws nothing, wherever it ends, and leaves nothing behind
+// that could hold the focus later.
 TEST(Throw, WithTwoFingersOnThePitcherTheFirstToLetGoThrows) {
-  struct Case {
-    BallKind kind;
-    int leftAtTheEnd;  // a hammer in flight holds back the second finger's throw
-  };
-  for (const auto& [kind, leftAtTheEnd] : {Case{BallKind::hammer, 49}, {BallKind::normalBall, 48}}) {
+  for (const BallKind kind : {BallKind::hammer, BallKind::normalBall}) {
     SCOPED_TRACE(static_cast<int>(kind));
     Player player;
     player.engine().input().enableMultitouch();
@@ -172,9 +170,20 @@ TEST(Throw, WithTwoFingersOnThePitcherTheFirstToLetGoThrows) {
     player.frames(5);
     EXPECT_GT(player.lastBall().x(), thrownFrom + 5) << "by the first finger's pull";
 
-    player.move(onPitcher + Vec2{-30, 10}, 1);
-    player.up(onPitcher + Vec2{-30, 10}, 1);
-    EXPECT_EQ(player.ballsLeft(), leftAtTheEnd);
+    player.move(onSky, 1);
+    player.up(onSky, 1);
+    EXPECT_EQ(player.ballsLeft(), 49);
+    player.frames(40);
+
+    // A finger that holds the pause button while another touches the pitcher leaves Resume to answer.
+    player.down({20, 20}, 2);
+    player.down(onPitcher, 3);
+    player.up({20, 20}, 2);
+    player.up(onPitcher, 3);
+    player.wait(50ms);
+    ASSERT_FALSE(player.physicsRuns());
+    player.resume();
+    EXPECT_TRUE(player.physicsRuns());
   }
 }
 
