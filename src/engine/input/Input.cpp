@@ -83,6 +83,11 @@ void Input::endSceneTouches() {
   releaseFocus();
 }
 
+bool Input::isDown(int finger, Vec2 start) const {
+  const auto known = fingers_.find(finger);
+  return known != fingers_.end() && known->second.start == start;
+}
+
 void Input::forgetScene() {
   for (auto& [id, finger] : fingers_) {
     if (!finger.inOverlay) finger.keeper = Ref<Node>();

@@ -28,6 +28,10 @@ class Input {
   // The touches in progress belonged to a scene that is gone: the next scene hears nothing of them.
   void forgetScene();
 
+  // Whether the finger is down, in the touch that began at `start`. Its last event has been heard once
+  // it is not.
+  bool isDown(int finger, Vec2 start) const;
+
   // Until then a second finger is ignored.
   void enableMultitouch() { multitouch_ = true; }
   // The focus holder gets every touch, wherever it lies, until the focus is released.

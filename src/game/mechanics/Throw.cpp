@@ -52,6 +52,10 @@ Reply Throw::throwTouch(const Touch& touch) {
 
 void Throw::dropAim() {
   aims_.clear();
+  putAimAway();
+}
+
+void Throw::putAimAway() {
   scope_.input.releaseFocus();
   pitcher_.hideAim();
 }
@@ -76,6 +80,8 @@ void Throw::begin(const Touch& touch) {
 }
 
 void Throw::release(const Touch& touch) {
+  // Once the focus has gone, the circle may not hear an aim's end: an aim whose finger is up is over.
+  std::erase_if(aims_, [this](const Aim& aim) { return !scope_.input.isDown(aim.finger, aim.start); });
   const bool accepted = std::erase(aims_, Aim{touch.finger, touch.start}) > 0 && state_.mayThrow();
   // On purpose, letting go before the hammer is back does nothing at all: the aim and the focus stay,
   // so the next touch anywhere is a throw.
@@ -83,9 +89,8 @@ void Throw::release(const Touch& touch) {
 
   // Whatever began the touch, and also while paused or after a clear.
   if (ballInHand()) state_.panEnabled = true;
-  // The first finger to let go throws, and ends the aim of any other: once the focus has gone, the
-  // circle might never hear that one's end. A touch that aimed at nothing leaves another's aim alone.
-  if (accepted || aims_.empty()) dropAim();
+  // The first finger to let go throws; another that aims too may throw after it, if its end is heard.
+  putAimAway();
   if (accepted && state_.ballsLeft > 0) launch(touch);
 }
 

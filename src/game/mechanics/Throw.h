@@ -51,6 +51,7 @@ class Throw {
 
   Reply throwTouch(const Touch& touch);
   bool ballInHand() const { return !thrownHammer_ || state_.kind != BallKind::hammer; }
+  void putAimAway();
   void begin(const Touch& touch);
   void release(const Touch& touch);
   void useBall();

@@ -151,12 +151,22 @@ TEST(Throw, AnAimLeftStandingThroughASuspendLeavesResumeWithinReach) {
   EXPECT_EQ(player.ballsLeft(), 49);
 }
 
-// Each finger that comes down on the circle aims, and the first to let go throws with its own pull. That
-// ends the aim: the other finger's release throws nothing, wherever it ends, and leaves nothing behind
-// that could hold the focus later.
-TEST(Throw, WithTwoFingersOnThePitcherTheFirstToLetGoThrows) {
-  for (const BallKind kind : {BallKind::hammer, BallKind::normalBall}) {
-    SCOPED_TRACE(static_cast<int>(kind));
+// Each finger that comes down on the circle aims, and the first to let go throws with its own pull. The
+// other throws too when the circle hears it let go with a projectile in hand. Either way nothing of its
+// aim is left to hold the focus later.
+TEST(Throw, WithTwoFingersOnThePitcherEachThatLetsGoOnItThrows) {
+  struct Case {
+    BallKind kind;
+    Vec2 secondLetsGoAt;
+    int leftAtTheEnd;
+  };
+  for (const auto& [kind, secondLetsGoAt, leftAtTheEnd] : {
+           Case{BallKind::hammer, onPitcher + Vec2{-30, 10}, 49},  // still in flight
+           {BallKind::normalBall, onPitcher + Vec2{-30, 10}, 48},
+           {BallKind::normalBall, onSky, 49},  // unheard, since the first throw freed the focus
+       }) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " "
+                                    << testing::PrintToString(secondLetsGoAt));
     Player player;
     player.engine().input().enableMultitouch();
     player.play(1);
@@ -170,9 +180,9 @@ TEST(Throw, WithTwoFingersOnThePitcherTheFirstToLetGoThrows) {
     player.frames(5);
     EXPECT_GT(player.lastBall().x(), thrownFrom + 5) << "by the first finger's pull";
 
-    player.move(onSky, 1);
-    player.up(onSky, 1);
-    EXPECT_EQ(player.ballsLeft(), 49);
+    player.move(secondLetsGoAt, 1);
+    player.up(secondLetsGoAt, 1);
+    EXPECT_EQ(player.ballsLeft(), leftAtTheEnd);
     player.frames(40);
 
     // A finger that holds the pause button while another touches the pitcher leaves Resume to answer.
@@ -187,16 +197,18 @@ TEST(Throw, WithTwoFingersOnThePitcherTheFirstToLetGoThrows) {
   }
 }
 
-TEST(Throw, AnotherFingersDragEndingMeanwhileLeavesTheAimStanding) {
+// A camera drag that ends through the aim's focus throws nothing, and puts the aim away as any release
+// does; the aiming finger still throws when it lets go on the circle.
+TEST(Throw, AnotherFingersDragEndingMeanwhileThrowsNothingAndLeavesTheAimsFingerToThrow) {
   Player player;
   player.engine().input().enableMultitouch();
   player.play(1);
   player.down(onSky, 1);
   player.down(onPitcher, 0);
   player.move(onPitcher + Vec2{-30, 0}, 0);
-  player.up(onSky + Vec2{-20, 0}, 1);  // heard by the circle, which holds the focus
-  EXPECT_TRUE(player.sees("arrow.png"));
+  player.up(onSky + Vec2{-20, 0}, 1);
   EXPECT_EQ(player.ballsLeft(), 50);
+  EXPECT_FALSE(player.sees("arrow.png"));
 
   player.up(onPitcher + Vec2{-30, 0}, 0);
   EXPECT_EQ(player.ballsLeft(), 49);
