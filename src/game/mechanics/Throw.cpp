@@ -43,7 +43,6 @@ Throw::Throw(Scope& scope, Group& hudGroup, PlayState& state, Pitcher& pitcher, 
 
 Reply Throw::throwTouch(const Touch& touch) {
   if (state_.throwEnabled) pitcher_.aim(touch.drag());
-  if (touch.began()) std::erase_if(aims_, [&touch](const Aim& aim) { return aim.finger == touch.finger; });
   if (touch.began() && state_.mayThrow()) begin(touch);
   if (touch.moved()) pitcher_.faceAgainst(touch.drag());
   if (touch.isOver()) release(touch);
