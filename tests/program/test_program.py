@@ -10,9 +10,22 @@ import time
 import unittest
 from pathlib import Path
 
-from desktop import PATIENCE, Desktop, end, wait_until
+from desktop import PATIENCE, STILL, Desktop, alike, changing, end, still, wait_until
 
 BUILD = Path(os.environ["KRUMHOLT_BUILD"]).resolve()
+
+
+# How far behind the computer's clock the game's may run: it reads the time once a second of its own.
+CLOCK_LAG = 5
+
+
+def minute_turned(since):
+    return time.localtime(since).tm_min != time.localtime().tm_min
+
+
+def like(first, second):
+    """Drawn whole again, a frame may round its blending a level apart from one drawn in parts."""
+    return first.difference(second).most() <= 1
 
 
 class ProgramTest(unittest.TestCase):
@@ -22,7 +35,14 @@ class ProgramTest(unittest.TestCase):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.documents = self.home / ".local/share/krumholt"
         self.program = BUILD / "krumholt"
-        self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "SDL_AUDIODRIVER": "dummy"}
+        self.environment = {
+            "PATH": os.environ["PATH"],
+            "HOME": str(self.home),
+            # The graphics driver keeps its compiled shaders under the account's home from the password
+            # database, unless this says otherwise. Here each run starts with none, as on a new machine.
+            "XDG_CACHE_HOME": str(self.home / ".cache"),
+            "SDL_AUDIODRIVER": "dummy",
+        }
 
     def open_desktop(self):
         self.desktop = self.enterContext(Desktop())
@@ -39,9 +59,17 @@ class ProgramTest(unittest.TestCase):
         return (self.home / "console.txt").read_text()
 
     def wait_for(self, what, condition):
-        wait_until(lambda: condition() or self.game.poll() is not None)
-        self.assertIsNone(self.game.poll(), f"the game ended before {what}:\n{self.console()}")
-        self.assertTrue(result := condition(), f"waited in vain for {what}:\n{self.console()}")
+        """Answers what the condition answered once it held. It is asked nothing more after that."""
+        result = None
+
+        def holds():
+            nonlocal result
+            result = condition()
+            return result or self.game.poll() is not None
+
+        wait_until(holds)
+        self.assertTrue(result or self.game.poll() is None, f"the game ended before {what}:\n{self.console()}")
+        self.assertTrue(result, f"waited in vain for {what}:\n{self.console()}")
         return result
 
     def start_to_title_menu(self, *options):
@@ -57,6 +85,44 @@ class ProgramTest(unittest.TestCase):
         window.click((240, 170))  # PLAY
         self.wait_for("stage 1", lambda: best.exists() or window.click(next(stage_button)))
         return best
+
+    def pause(self, window):
+        """Returns the paused stage once the tweens that run on under the panel have ended. Until it stands
+        still we keep clicking the pause button, at two points that the panel's Resume does not cover
+        and too far apart to make a double tap on the world, should the button not be there yet."""
+        on_the_pause_button = itertools.cycle([(2, 5), (2, 45)])
+
+        def paused():
+            window.click(next(on_the_pause_button))
+            is_still = still(window)  # from the click on
+            wait_until(lambda: is_still() is not None, patience=STILL * 3)
+            return is_still()
+
+        return self.wait_for("the paused stage to stand still", paused)
+
+    def expect_shown_again_as_it_was(self, window):
+        """Hides and shows the window once it stands still, and waits until it shows what it showed
+        before, to a level of rounding. If it never does, says how they differ and leaves both pictures
+        beside the test's log. The paused stage's clock may turn its minute meanwhile; then it tries again."""
+        for _ in range(3):
+            since = time.time() - CLOCK_LAG
+            shown = self.wait_for("the screen to stand still", still(window))
+            window.hide_and_show()
+            wait_until(lambda: like(window.picture(), shown) or minute_turned(since) or self.game.poll() is not None)
+            if not minute_turned(since):
+                break
+        now = window.picture()
+        if like(now, shown):
+            return
+        folder = BUILD / "Testing/Temporary"
+        folder.mkdir(parents=True, exist_ok=True)
+        name = self.id().rsplit(".", 1)[-1]
+        shown.save(shown_file := folder / f"{name}.before.png")
+        now.save(now_file := folder / f"{name}.after.png")
+        self.fail(
+            f"the window shown again differs from what it showed: {now.difference(shown)}. "
+            f"It showed {shown_file}, and now shows {now_file}.\n{self.console()}"
+        )
 
     def expect_exit(self, status):
         self.assertEqual(self.game.wait(PATIENCE), status, self.console())
@@ -92,19 +158,13 @@ class Playing(ProgramTest):
         self.open_desktop()
         window = self.start_to_title_menu()
         self.enter_stage_one(window)
-        time.sleep(2)  # the clouds drift, and the stage's curtain has lifted
-        window.click((20, 20))  # pause, which stills everything
-        time.sleep(1.5)
+        self.wait_for("the stage to be drawn", changing(window))
+        paused = self.pause(window)
+
+        sound_button = window.box(74, 15, 40, 40)
         window.click((94, 35))  # mute, which changes the sound button alone
-        time.sleep(0.5)
-        shown = window.pixels()
-        time.sleep(0.5)
-        self.assertEqual(window.pixels(), shown, "the paused stage still moves")
-        window.hide_and_show()
-        time.sleep(1)
-        # Drawn whole again, the frame may round its blending a level apart.
-        apart = max(abs(before - after) for before, after in zip(shown, window.pixels()))
-        self.assertLessEqual(apart, 1, "what was shown in parts differs from the whole frame")
+        self.wait_for("the sound button to change", lambda: not alike(window.picture(), paused, sound_button))
+        self.expect_shown_again_as_it_was(window)
         window.close()
         self.expect_exit(0)
 
