@@ -90,20 +90,34 @@ class Picture:
         left, top, right, bottom = box
         return Picture(right - left, bottom - top, b"".join(self.row(y, left, right) for y in range(top, bottom)))
 
-    def difference(self, other):
-        """Where two pictures of one window part, and by how much."""
+    def difference(self, other, ignoring=None):
+        """Where two pictures of one window part, and by how much, outside the box ignored."""
         if (self.width, self.height) != (other.width, other.height):
             return Difference([], f"the window went from {self.width}×{self.height} to {other.width}×{other.height}")
         unlike = []
-        for y in range(self.height):
-            mine, theirs = self.row(y), other.row(y)
-            if mine == theirs:
-                continue  # most rows are, and bytes compare quickly
-            for x in range(self.width):
-                level = max(abs(a - b) for a, b in zip(mine[x * 3 : x * 3 + 3], theirs[x * 3 : x * 3 + 3]))
-                if level:
+        for y, mine, theirs in self._unlike_rows(other):
+            apart = [abs(a - b) for a, b in zip(mine, theirs)]
+            for x, level in enumerate(map(max, apart[0::3], apart[1::3], apart[2::3])):
+                if level and not _inside(ignoring, x, y):
                     unlike.append((x, y, level))
         return Difference(unlike)
+
+    def close_to(self, other, levels, ignoring=None):
+        """Whether no colour of a pixel outside the box ignored differs by more than that many levels.
+        Quicker than a difference, since it stops at the first pixel that does."""
+        if (self.width, self.height) != (other.width, other.height):
+            return False
+        for y, mine, theirs in self._unlike_rows(other):
+            for i, (a, b) in enumerate(zip(mine, theirs)):
+                if abs(a - b) > levels and not _inside(ignoring, i // 3, y):
+                    return False
+        return True
+
+    def _unlike_rows(self, other):
+        for y in range(self.height):
+            mine, theirs = self.row(y), other.row(y)
+            if mine != theirs:  # most rows are alike, and bytes compare quickly
+                yield y, mine, theirs
 
     def save(self, path):
         """As a PNG file."""
@@ -115,6 +129,10 @@ class Picture:
         header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)  # 8 bits of red, green, blue
         png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
         path.write_bytes(png)
+
+
+def _inside(box, x, y):
+    return box is not None and box[0] <= x < box[2] and box[1] <= y < box[3]
 
 
 class Difference:

@@ -19,13 +19,9 @@ BUILD = Path(os.environ["KRUMHOLT_BUILD"]).resolve()
 CLOCK_LAG = 5
 
 
-def minute_turned(since):
-    return time.localtime(since).tm_min != time.localtime().tm_min
-
-
-def like(first, second):
+def like(first, second, ignoring=None):
     """Drawn whole again, a frame may round its blending a level apart from one drawn in parts."""
-    return first.difference(second).most() <= 1
+    return first.close_to(second, 1, ignoring)
 
 
 class ProgramTest(unittest.TestCase):
@@ -102,17 +98,16 @@ class ProgramTest(unittest.TestCase):
 
     def expect_shown_again_as_it_was(self, window):
         """Hides and shows the window once it stands still, and waits until it shows what it showed
-        before, to a level of rounding. If it never does, says how they differ and leaves both pictures
-        beside the test's log. The paused stage's clock may turn its minute meanwhile; then it tries again."""
-        for _ in range(3):
-            since = time.time() - CLOCK_LAG
-            shown = self.wait_for("the screen to stand still", still(window))
-            window.hide_and_show()
-            wait_until(lambda: like(window.picture(), shown) or minute_turned(since) or self.game.poll() is not None)
-            if not minute_turned(since):
-                break
+        before. If it never does, says how they differ and leaves both pictures beside the test's log."""
+        since = time.time() - CLOCK_LAG
+        shown = self.wait_for("the screen to stand still", still(window))
+        window.hide_and_show()
+        # The paused stage's clock may have turned its minute meanwhile.
+        clock = window.box(200, 0, 80, 20)
+        ignoring = lambda: clock if time.localtime(since).tm_min != time.localtime().tm_min else None
+        wait_until(lambda: like(window.picture(), shown, ignoring()) or self.game.poll() is not None)
         now = window.picture()
-        if like(now, shown):
+        if like(now, shown, ignoring()):
             return
         folder = BUILD / "Testing/Temporary"
         folder.mkdir(parents=True, exist_ok=True)
@@ -120,7 +115,7 @@ class ProgramTest(unittest.TestCase):
         shown.save(shown_file := folder / f"{name}.before.png")
         now.save(now_file := folder / f"{name}.after.png")
         self.fail(
-            f"the window shown again differs from what it showed: {now.difference(shown)}. "
+            f"the window shown again differs from what it showed: {now.difference(shown, ignoring())}. "
             f"It showed {shown_file}, and now shows {now_file}.\n{self.console()}"
         )
 
