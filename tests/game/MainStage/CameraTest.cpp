@@ -40,6 +40,31 @@ TEST(Camera, FollowsOneFingerAtATime) {
   EXPECT_EQ(player.world().position(), (Vec2{-30, 0}));
 }
 
+// A finger that lands while the pause button holds the camera may not pan, and so leaves the drag under
+// way to the finger that began it, until it lets go: any touch that ends ends the drag.
+TEST(Camera, AFingerThatMayNotPanLeavesTheDragGoingUntilItLetsGo) {
+  struct Case {
+    const char* secondFinger;
+    bool liftsAgain;
+    Vec2 world;
+  };
+  for (const auto& [secondFinger, liftsAgain, world] :
+       {Case{"held down", false, {-60, 0}}, {"lifted again", true, {-20, 0}}}) {
+    SCOPED_TRACE(secondFinger);
+    Player player;
+    player.play(1);
+    player.down(onSky, 0);
+    player.move(onSky + Vec2{-20, 0}, 0);
+    player.down(player.find("PauseButton").box.centre(), 1);
+    const Vec2 second{300, 150};
+    player.down(second, 2);
+    player.move(second + Vec2{-10, 0}, 2);
+    if (liftsAgain) player.up(second + Vec2{-10, 0}, 2);
+    player.move(onSky + Vec2{-60, 0}, 0);
+    EXPECT_EQ(player.world().position(), world);
+  }
+}
+
 TEST(Camera, StaysPutWhilePausedEvenAfterADragThatEndedUnheard) {
   Player player;
   player.play(1);
