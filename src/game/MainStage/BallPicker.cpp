@@ -43,8 +43,10 @@ BallPicker::BallPicker(Scope& scope, Group& hudGroup, PlayState& state, const Se
 
   auto& button = hudGroup.add<PushButton>(backPackBtn);
   // It stands in front of the open picker, to close it, and then goes back to its place in the HUD,
-  // behind whatever covered it before.
-  button.onRelease([this, &hudGroup, &button] {
+  // behind whatever covered it before. Each use of the picker lets the double tap work again, after a
+  // zoom button turned it off.
+  button.onRelease([this, &state, &hudGroup, &button] {
+    state.panZoomFlag = false;
     menu_.openBackPack();
     if (!isOpen()) return;
     const auto children = hudGroup.children();
@@ -52,8 +54,10 @@ BallPicker::BallPicker(Scope& scope, Group& hudGroup, PlayState& state, const Se
     if (place != children.end() && place + 1 != children.end()) placeInHud_ = **(place + 1);
     layer_.insert(button);
   });
-  menu_.onClose(
-      [this, &hudGroup, &button] { hudGroup.insertBehind(button, std::exchange(placeInHud_, {}).get()); });
+  menu_.onClose([this, &state, &hudGroup, &button] {
+    state.panZoomFlag = false;
+    hudGroup.insertBehind(button, std::exchange(placeInHud_, {}).get());
+  });
   // It is offered while play runs, and while the picker is open, to close it.
   scope.onFrame(button, [this, &state, &button] { button.setVisible(state.isRunning() || isOpen()); });
 }

@@ -74,7 +74,7 @@ void MainStage::startStage() {
   fadeAway(scope_.tweens, curtain, {}, curtainTime, Ease::outExpo);
 
   // The result's panel would cover the zoom buttons, so they give way to it with the stage's name.
-  addZoomControls(hud_.coveredByResult(), camera_);
+  addZoomControls(hud_.coveredByResult(), camera_, state_);
   backdropRect_.onTouch([this](const Touch& touch) { return camera_.moveCamera(touch); });
 
   scope_.physics.start(gravityFor(context_.shared.gravity0, normalGravity.y), Sleep::never);

@@ -59,6 +59,8 @@ void StageResult::showClear() {
   strike_.reset();
   parts_.balls.defuse();
   parts_.picker.close();
+  // Kept on purpose: with the backpack still locked, a clear leaves the double tap as a zoom button left it.
+  if (parts_.settings.backPackUnlock == true) parts_.state.panZoomFlag = false;
   parts_.pausePanel.withdrawButtons();
   zoomOntoCatcher();
 

@@ -1,5 +1,7 @@
 #include "game/MainStage/ZoomControls.h"
 
+#include <utility>
+
 #include "engine/widgets/PushButton.h"
 
 namespace game {
@@ -20,15 +22,17 @@ constexpr PushButton::Def zoomOut{.id = "panBtn",
 
 }  // namespace
 
-void addZoomControls(Group& parent, Camera& camera) {
-  auto& zoomBtn = parent.add<PushButton>(zoomIn);
-  auto& panBtn = parent.add<PushButton>(zoomOut);
-  zoomBtn.onPress([&camera] { camera.zoomStep(ZoomStep::in); });
-  panBtn.onPress([&camera] { camera.zoomStep(ZoomStep::out); });
+void addZoomControls(Group& parent, Camera& camera, PlayState& state) {
+  for (const auto& [def, step] : {std::pair{zoomIn, ZoomStep::in}, {zoomOut, ZoomStep::out}}) {
+    auto& button = parent.add<PushButton>(def);
+    // A press that finds the scale at its limit leaves the double tap on. A touch that slides off the
+    // button leaves it off, until the picker or a clear lets it go.
+    button.onPress([&camera, &state, step] { state.panZoomFlag = camera.zoomStep(step); });
+    button.onRelease([&state] { state.panZoomFlag = false; });
+  }
 
-  camera.worldGroup().onTap([&](const Tap& tap) {
-    const bool panZoomFlag = zoomBtn.isHeld() || panBtn.isHeld();
-    if (tap.count == 2 && !panZoomFlag) camera.toggleZoom();
+  camera.worldGroup().onTap([&camera, &state](const Tap& tap) {
+    if (tap.count == 2 && !state.panZoomFlag) camera.toggleZoom();
     return true;
   });
 }

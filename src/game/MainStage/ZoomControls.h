@@ -6,6 +6,6 @@
 
 namespace game {
 
-void addZoomControls(Group& parent, Camera& camera);
+void addZoomControls(Group& parent, Camera& camera, PlayState& state);
 
 }  // namespace game

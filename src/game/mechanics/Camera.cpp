@@ -21,10 +21,9 @@ Camera::Camera(Scope& scope, Group& parent, const PlayState& state, const Rules&
 
 Reply Camera::moveCamera(const Touch& touch) {
   if (touch.isOver()) endDrag();
-  if (touch.began()) {
-    endDrag();
-    if (state_.panEnabled) drag_ = {touch.finger, touch.start, touch.position - worldGroup_->position()};
-  }
+  // Only a touch that may pan takes the drag over; another leaves it to the finger that has it.
+  if (touch.began() && state_.panEnabled)
+    drag_ = {touch.finger, touch.start, touch.position - worldGroup_->position()};
   // A drag takes no focus, so it may have ended unheard over something else: its start tells it from
   // a later touch of the same finger.
   const bool isTheDrag = drag_ && drag_->finger == touch.finger && drag_->start == touch.start;

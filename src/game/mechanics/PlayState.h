@@ -34,6 +34,8 @@ class PlayState {
   Outcome result = Outcome::none;    // decided once in a visit
   bool throwEnabled = true;
   bool panEnabled = true;
+  // The play scene's: a zoom button's press sets it, and while it holds a double tap does nothing.
+  bool panZoomFlag = false;
 
  private:
   Halt share(std::weak_ptr<const PhysicsHold>& held) {

@@ -40,6 +40,31 @@ TEST(Camera, FollowsOneFingerAtATime) {
   EXPECT_EQ(player.world().position(), (Vec2{-30, 0}));
 }
 
+// A finger that lands while the pause button holds the camera may not pan, and so leaves the drag under
+// way to the finger that began it, until it lets go: any touch that ends ends the drag.
+TEST(Camera, AFingerThatMayNotPanLeavesTheDragGoingUntilItLetsGo) {
+  struct Case {
+    const char* secondFinger;
+    bool liftsAgain;
+    Vec2 world;
+  };
+  for (const auto& [secondFinger, liftsAgain, world] :
+       {Case{"held down", false, {-60, 0}}, {"lifted again", true, {-20, 0}}}) {
+    SCOPED_TRACE(secondFinger);
+    Player player;
+    player.play(1);
+    player.down(onSky, 0);
+    player.move(onSky + Vec2{-20, 0}, 0);
+    player.down(player.find("PauseButton").box.centre(), 1);
+    const Vec2 second{300, 150};
+    player.down(second, 2);
+    player.move(second + Vec2{-10, 0}, 2);
+    if (liftsAgain) player.up(second + Vec2{-10, 0}, 2);
+    player.move(onSky + Vec2{-60, 0}, 0);
+    EXPECT_EQ(player.world().position(), world);
+  }
+}
+
 TEST(Camera, StaysPutWhilePausedEvenAfterADragThatEndedUnheard) {
   Player player;
   player.play(1);
@@ -67,6 +92,75 @@ TEST(Camera, ADoubleTapTogglesTheWideViewAlsoAfterAZoomButton) {
   doubleTap(player);
   EXPECT_EQ(player.world().position(), Vec2{});
   EXPECT_EQ(player.world().scale().x, 1);
+}
+
+void slideOffZoomButton(Player& player) {
+  player.down(player.find("zoomBtn").box.centre());
+  player.move({300, 150});
+  player.up({300, 150});
+  player.wait(100ms);
+}
+
+// A zoom button's press turns the double tap off, and it stays off after a touch that slid off the
+// button, until the picker is used or a clear lets it go; a press that finds the scale at its limit
+// leaves it on, even while the finger stays down.
+TEST(Camera, AZoomButtonsPressTurnsTheDoubleTapOffUntilSomethingLetsItGo) {
+  struct Case {
+    const char* touch;
+    void (*play)(Player&);
+    bool backPackUnlock;
+    bool doubleTapZooms;
+  };
+  for (const auto& [touch, play, backPackUnlock, doubleTapZooms] : std::initializer_list<Case>{
+           {"released on the button",
+            [](Player& player) {
+              player.press("zoomBtn");
+              player.wait(100ms);
+            },
+            true, true},
+           {"slid off it", slideOffZoomButton, true, false},
+           {"slid off, then the picker opened and shut",
+            [](Player& player) {
+              slideOffZoomButton(player);
+              player.press("backPackBtn");
+              player.press("backPackBtn");
+            },
+            true, true},
+           {"slid off, then a ball picked",
+            [](Player& player) {
+              slideOffZoomButton(player);
+              player.pick(BallKind::normalBall);
+            },
+            true, true},
+           {"slid off, then the stage cleared",
+            [](Player& player) {
+              slideOffZoomButton(player);
+              player.clear();
+            },
+            true, true},
+           {"slid off, then the stage cleared with the backpack locked",
+            [](Player& player) {
+              slideOffZoomButton(player);
+              player.clear();
+            },
+            false, false},
+           {"held down at the limit",
+            [](Player& player) {
+              for (int press = 0; press < 13; ++press) {
+                player.press("zoomBtn");
+                player.wait(100ms);
+              }
+              player.down(player.find("zoomBtn").box.centre(), 1);
+            },
+            true, true},
+       }) {
+    SCOPED_TRACE(touch);
+    Player player;
+    player.play(1, [&](SettingsRecord& settings) { settings.backPackUnlock = backPackUnlock; });
+    play(player);
+    doubleTap(player);
+    EXPECT_EQ(std::abs(player.world().scale().x - 0.4f) < 0.0001f, doubleTapZooms);
+  }
 }
 
 TEST(Camera, AfterAnOpeningMoveTheFirstDoubleTapZoomsIn) {
