@@ -160,10 +160,10 @@ class Program {
     if (child_ == 0) {
       ::prctl(PR_SET_PDEATHSIG, SIGTERM);
       ::setenv("HOME", home_.path().c_str(), 1);
+      // The graphics driver would keep its compiled shaders under the account's real home otherwise.
+      ::setenv("XDG_CACHE_HOME", (home_.path() / ".cache").c_str(), 1);
       ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-      for (const char* choice : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        ::unsetenv(choice);
-      }
+      for (const char* choice : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "XDG_DATA_HOME"}) ::unsetenv(choice);
       const int nowhere = ::open("/dev/null", O_WRONLY);
       ::dup2(nowhere, STDOUT_FILENO);
       ::dup2(nowhere, STDERR_FILENO);
