@@ -6,6 +6,7 @@
 #include "game/MainMenu/Intro.h"
 #include "game/MainMenu/StagePageStrip.h"
 #include "game/mechanics/Banners.h"
+#include "game/mechanics/GravityMode.h"
 #include "game/shell/LoadModule/transitNames.h"
 
 namespace game {
@@ -30,6 +31,8 @@ MainMenu::MainMenu(Scope& scope, const Context& context)
       demo_(scope, demoGroup_, settings_),
       lettering_(scope.tweens, underStrip, {logoGroup_, hintGroup_}) {
   hideBanners(context);
+  // A game scene entered from here falls as usual, unless the batter trick says otherwise meanwhile.
+  context.shared.gravity0 = normalGravityMode;
   scope.sounds.loop("bgm.wav");
   buildBackground(scope, backgroundGroup_, lookOf(settings_));
   Node& logo = startIntro(scope, coverGroup_, logoGroup_, lookOf(settings_));
