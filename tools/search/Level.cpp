@@ -7,8 +7,6 @@
 namespace search {
 namespace {
 
-constexpr int lastBuiltInSlot = 14;
-
 std::string_view wordFor(Level::Kind kind) { return kind == Level::Kind::stage ? "stage" : "slot"; }
 
 }  // namespace
@@ -22,7 +20,7 @@ std::filesystem::path Level::solutionFile() const {
 }
 
 std::vector<Level> allOf(Level::Kind kind) {
-  const int last = kind == Level::Kind::stage ? game::lastMainStage : lastBuiltInSlot;
+  const int last = kind == Level::Kind::stage ? game::lastMainStage : game::lastBuiltInSlot;
   std::vector<Level> levels;
   for (int number = 1; number <= last; ++number) levels.push_back({kind, number});
   return levels;

@@ -1,5 +1,6 @@
 #include "game/EditStage/ClearOverlay.h"
 
+#include "game/EditStage/EditorPicker.h"
 #include "game/mechanics/Banners.h"
 #include "game/mechanics/Shade.h"
 #include "game/shell/LoadModule/transitNames.h"
@@ -11,9 +12,6 @@ constexpr Duration openingTime = 500ms;
 constexpr float shadeAlpha = 0.4f;
 constexpr float closeUp = 2;
 constexpr float catcherScreenX = 220;  // at scale 1
-
-// The side panel's tools are drawn in front of the shade, so they need a cover of their own.
-constexpr Box toolRow{340, 0, 440, 40};
 
 constexpr Text::Def title{.text = "Nice Pitching!!", .size = 30, .at = {240, 130}, .embossed = true};
 constexpr PushButton::Def menuButton{.file = "backMenu.png", .size = {60, 60}, .at = {130, 205}};
@@ -43,7 +41,10 @@ void ClearOverlay::showStageResult() {
 
   Rect& shade = addShade(hudGroup_, 0);
   holdBackTouches(shade);
-  holdBackTouches(sidePanel_.add<Rect>({.box = toolRow, .fill = transparent}));
+  // The side panel's tools, the picker button and the toolbar, are drawn in front of the shade, so they
+  // need a cover of their own.
+  const Box tools = enclosure(Box::around(backPackBtn.at, backPackBtn.size), toolbar_.area());
+  holdBackTouches(sidePanel_.add<Rect>({.box = tools, .fill = transparent}));
 
   Tweens& tweens = bench_.scope.tweens;
   const Vec2 catcher = catcher_.position();

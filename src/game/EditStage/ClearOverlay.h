@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/EditStage/EditorHud.h"
+#include "game/EditStage/StageToolbar.h"
 #include "game/edit_objects/EditorCatcher.h"
 
 namespace game {
@@ -11,13 +12,14 @@ namespace game {
 class ClearOverlay {
  public:
   ClearOverlay(Workbench& bench, const Context& context, const EditorCatcher& catcher, EditorHud& hud,
-               Group& hudGroup, Group& sidePanel)
+               Group& hudGroup, Group& sidePanel, const StageToolbar& toolbar)
       : bench_(bench),
         context_(context),
         catcher_(catcher),
         hud_(hud),
         hudGroup_(hudGroup),
-        sidePanel_(sidePanel) {}
+        sidePanel_(sidePanel),
+        toolbar_(toolbar) {}
   ClearOverlay(const ClearOverlay&) = delete;
   ClearOverlay& operator=(const ClearOverlay&) = delete;
 
@@ -35,6 +37,7 @@ class ClearOverlay {
   EditorHud& hud_;
   Group& hudGroup_;
   Group& sidePanel_;
+  const StageToolbar& toolbar_;
   Halt halt_;
   std::vector<Ref<Node>> goneOnResume_;
   std::vector<Handle> transitions_;

@@ -40,7 +40,7 @@ EditStage::EditStage(Scope& scope, const Context& context)
                    .mail = [this] { file_.mailSubmission(); }}),
       picker_(scope, scope.view, hudGroup_, state_, settings_, editorPicker),
       toolbar_(bench_, stage_, camera_, hud_.slotTitle(), sidePanel_),
-      overlay_(bench_, context, stage_.catcher(), hud_, hudGroup_, sidePanel_),
+      overlay_(bench_, context, stage_.catcher(), hud_, hudGroup_, sidePanel_, toolbar_),
       throw_(bench_, stage_, hudGroup_,
              {.ballUsed = [this] { hud_.gauge().show(state_.ballsLeft); },
               .catcherHit = [this] { overlay_.catcherHit(); }}) {

@@ -23,7 +23,7 @@ class EditStage : public PlayableScene {
   void startStage(const Context& context);
   void load();
 
-  Slot slot_;
+  EditSlot slot_;
   Settings settings_;
   PlayState state_;
 

@@ -34,11 +34,11 @@ constexpr auto namedStages = std::to_array<NamedStage>({
 });
 
 // With its credit line, if it has one.
-Text& addSlotTitle(Group& hudGroup, Slot slot) {
+Text& addSlotTitle(Group& hudGroup, EditSlot slot) {
   const auto addTitle = [&](std::string_view text, float x) -> Text& {
     return hudGroup.add<Text>({.text = text, .font = Font::helveticaBold, .size = 22, .at = {x, 20}});
   };
-  const auto* named = std::ranges::find(namedStages, slot.number, &NamedStage::slot);
+  const auto* named = std::ranges::find(namedStages, slot.number(), &NamedStage::slot);
   if (named == namedStages.end()) return addTitle(slot.name(), 230);
 
   Text& title = addTitle(named->title, named->titleX);
@@ -50,7 +50,7 @@ Text& addSlotTitle(Group& hudGroup, Slot slot) {
 
 }  // namespace
 
-EditorHud::EditorHud(Tweens& tweens, const Context& context, Group& hudGroup, Slot slot)
+EditorHud::EditorHud(Tweens& tweens, const Context& context, Group& hudGroup, EditSlot slot)
     : tweens_(tweens),
       admaskBG_(hudGroup.add<Image>({.file = "bricks.png", .size = {600, 120}, .at = {230, -50}})),
       gauge_(hudGroup),

@@ -5,14 +5,14 @@
 #include "engine/scene/Scope.h"
 #include "engine/widgets/PushButton.h"
 #include "game/EditStage/BallGauge.h"
-#include "game/EditStage/Slot.h"
 #include "game/shell/Context.h"
+#include "game/shell/EditSlot.h"
 
 namespace game {
 
 class EditorHud {
  public:
-  EditorHud(Tweens& tweens, const Context& context, Group& hudGroup, Slot slot);
+  EditorHud(Tweens& tweens, const Context& context, Group& hudGroup, EditSlot slot);
 
   BallGauge& gauge() { return gauge_; }
   // The lock and the pause each push it aside, and their steps add up.

@@ -1,15 +1,15 @@
 // A slot's two copies of its stage: the one that ships with the game, and the player's own.
 #pragma once
 
-#include "game/EditStage/Slot.h"
 #include "game/edit_objects/EditorStage.h"
 #include "game/shell/Context.h"
+#include "game/shell/EditSlot.h"
 
 namespace game {
 
 class StageFile {
  public:
-  StageFile(const Context& context, Slot slot, EditorStage& stage)
+  StageFile(const Context& context, EditSlot slot, EditorStage& stage)
       : context_(context), slot_(slot), stage_(stage) {}
 
   // How a visit opens. On purpose, it never reads the player's copy: only LOAD does.
@@ -25,7 +25,7 @@ class StageFile {
   bool writePlayersCopy();
 
   const Context& context_;
-  Slot slot_;
+  EditSlot slot_;
   EditorStage& stage_;
 };
 

@@ -11,6 +11,10 @@ constexpr PushButton::Def lockButton(std::string_view file) {
   return {.id = "LockOnButton", .file = file, .size = {30, 30}, .pressedSize = {30, 35}, .at = {750, rowY}};
 }
 
+Box boxOf(const Node& button, const Transform& toPanel = {}) {
+  return (toPanel * button.toParent()).apply(Box::around({}, button.size()));
+}
+
 }  // namespace
 
 StageToolbar::StageToolbar(Workbench& bench, EditorStage& stage, Camera& camera, Node& slotTitle,
@@ -41,6 +45,13 @@ void StageToolbar::showLock() {
   unlockedButtons_.setVisible(!locked);
   slotTitle_.moveBy(locked ? titleStep : -titleStep);
   if (locked) bench_.panels.hideEditPanels();
+}
+
+Box StageToolbar::area() const {
+  Box area = boxOf(LockOffBtn_);
+  for (const auto& button : unlockedButtons_.children())
+    area = enclosure(area, boxOf(*button, unlockedButtons_.toParent()));
+  return area;
 }
 
 void StageToolbar::addTool(std::string_view id, std::string_view file, float x, float side, Action action) {

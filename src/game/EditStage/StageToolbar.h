@@ -15,6 +15,8 @@ class StageToolbar {
 
   // Brings the buttons and the title in line with `LockFlag`.
   void showLock();
+  // Where its buttons stand in the side panel, shown or not.
+  Box area() const;
 
  private:
   void addTool(std::string_view id, std::string_view file, float x, float side, Action action);

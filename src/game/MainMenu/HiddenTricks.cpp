@@ -1,12 +1,11 @@
 #include "game/MainMenu/HiddenTricks.h"
 
+#include "game/mechanics/GravityMode.h"
 #include "game/mechanics/logoSquash.h"
 #include "game/shell/LoadModule/transitNames.h"
 
 namespace game {
 namespace {
-
-constexpr int normalGravityMode = 99;
 
 struct TrickStep {
   DrawMode drawMode = DrawMode::normal;
@@ -39,7 +38,6 @@ void hideCatcherTrick(Node& catcher, SceneManager& scenes) {
 }
 
 void hideBatterTrick(Scope& scope, Node& batter, Node& logo, SharedState& shared) {
-  shared.gravity0 = normalGravityMode;
   onDoubleTap(batter, [&scope, &logo, &shared, gravityTrickState = std::size_t{0}]() mutable {
     const TrickStep& step = batterTrick[gravityTrickState];
     gravityTrickState = (gravityTrickState + 1) % batterTrick.size();

@@ -10,7 +10,7 @@ namespace game {
 void hideCatcherTrick(Node& catcher, SceneManager& scenes);
 
 // The batter steps through the gravity modes of the game scenes and the physics draw modes, and the
-// logo answers each step. Every visit starts from the first step and from normal gravity.
+// logo answers each step. Every visit starts from the first step.
 void hideBatterTrick(Scope& scope, Node& batter, Node& logo, SharedState& shared);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/MainMenu/Intro.h"
 #include "game/MainMenu/StagePageStrip.h"
 #include "game/mechanics/Banners.h"
+#include "game/mechanics/GravityMode.h"
 #include "game/shell/LoadModule/transitNames.h"
 
 namespace game {
@@ -30,12 +31,25 @@ MainMenu::MainMenu(Scope& scope, const Context& context)
       demo_(scope, demoGroup_, settings_),
       lettering_(scope.tweens, underStrip, {logoGroup_, hintGroup_}) {
   hideBanners(context);
+  // A game scene entered from here falls as usual, unless the batter trick says otherwise meanwhile.
+  context.shared.gravity0 = normalGravityMode;
   scope.sounds.loop("bgm.wav");
   buildBackground(scope, backgroundGroup_, lookOf(settings_));
   Node& logo = startIntro(scope, coverGroup_, logoGroup_, lookOf(settings_));
+  stackLayers();
   hideCatcherTrick(demo_.catcher(), context.scenes);
   hideBatterTrick(scope, demo_.batter(), logo, context.shared);
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of an Action inside a temporary
+
+// Back to front, whatever order the members are made in. An open strip's pages come in front of them
+// all, and its dimmer and arrows in front of the logo.
+void MainMenu::stackLayers() {
+  for (Group* layer : {&backgroundGroup_, &demoGroup_, &menuGroup_, &hintGroup_, &dockGroup_})
+    layer->toFront();
+  // The intro's dark covers the buttons, but not the logo.
+  coverGroup_.toFront();
+  logoGroup_.toFront();
+}
 
 // The buttons that open a strip are out of reach until it closes, so at most one is ever open.
 Action MainMenu::opening(const StripLayout& layout) {

@@ -16,13 +16,14 @@ class MainMenu : public Scene {
   MainMenu(Scope& scope, const Context& context);
 
  private:
+  void stackLayers();
   Action opening(const StripLayout& layout);
   Action leadingTo(std::string_view transitScene);
 
   Scope& scope_;
   const Context& context_;
 
-  // Back to front. An open strip's pages lie in front of them all.
+  // The layers. `stackLayers` puts them in their order on screen.
   Group& backgroundGroup_ = scope_.view.addGroup();
   Group& demoGroup_ = scope_.view.addGroup();
   Group& menuGroup_ = scope_.view.addGroup();
@@ -33,7 +34,7 @@ class MainMenu : public Scene {
   MainButtons buttons_;
   BottomDock dock_;
   AttractDemo demo_;
-  // In front of the buttons: the intro's dark, and the logo in front of that.
+  // In the menu layer: the intro's dark, and the logo.
   Group& coverGroup_ = menuGroup_.addGroup();
   Group& logoGroup_ = menuGroup_.addGroup();
   const DimmedLettering lettering_;  // under an open strip

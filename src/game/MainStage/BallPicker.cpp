@@ -43,20 +43,22 @@ BallPicker::BallPicker(Scope& scope, Group& hudGroup, PlayState& state, const Se
 
   auto& button = hudGroup.add<PushButton>(backPackBtn);
   // It stands in front of the open picker, to close it, and then goes back to its place in the HUD,
-  // behind whatever covered it before. Each use of the picker lets the double tap work again, after a
+  // behind whatever covered it before. An empty group holds that place meanwhile, so that it stays
+  // whatever comes and goes around it. Each use of the picker lets the double tap work again, after a
   // zoom button turned it off.
   button.onRelease([this, &state, &hudGroup, &button] {
     state.panZoomFlag = false;
     menu_.openBackPack();
     if (!isOpen()) return;
-    const auto children = hudGroup.children();
-    const auto place = std::ranges::find(children, &button, &std::unique_ptr<Node>::get);
-    if (place != children.end() && place + 1 != children.end()) placeInHud_ = **(place + 1);
+    Group& place = hudGroup.addGroup();
+    hudGroup.insertBehind(place, &button);
+    placeInHud_ = place;
     layer_.insert(button);
   });
   menu_.onClose([this, &state, &hudGroup, &button] {
     state.panZoomFlag = false;
-    hudGroup.insertBehind(button, std::exchange(placeInHud_, {}).get());
+    hudGroup.insertBehind(button, placeInHud_.get());
+    safeRemove(std::exchange(placeInHud_, {}));
   });
   // It is offered while play runs, and while the picker is open, to close it.
   scope.onFrame(button, [this, &state, &button] { button.setVisible(state.isRunning() || isOpen()); });

@@ -21,7 +21,7 @@ class BallPicker {
  private:
   Group& layer_;  // in front of the HUD
   BackPackMenu menu_;
-  Ref<Node> placeInHud_;  // what lay just in front of the button, while the picker is open
+  Ref<Group> placeInHud_;  // the button's, while the picker is open
 };
 
 }  // namespace game

@@ -63,6 +63,7 @@ void StageResult::showClear() {
   if (parts_.settings.backPackUnlock == true) parts_.state.panZoomFlag = false;
   parts_.pausePanel.withdrawButtons();
   zoomOntoCatcher();
+  ShadowedText& scoreText = parts_.hud.makeWayForResult();
 
   const ClearScreen::Clear clear{.stageNumber = stageNumber_,
                                  .tally = parts_.score.settle(parts_.state.ballsLeft),
@@ -70,7 +71,7 @@ void StageResult::showClear() {
   const Score totalScore = clear.tally.totalScore;
   if (clear.isNewBest())
     context.scoreFiles.writeScoreFile(scoreFileName(stageNumber_), std::to_string(totalScore));
-  clearScreen_.emplace(parts_.scope, parts_.hudGroup, context.system, parts_.hud.makeWayForResult(), clear,
+  clearScreen_.emplace(parts_.scope, parts_.hudGroup, context.system, scoreText, clear,
                        clearActions(totalScore));
 }
 

@@ -8,6 +8,8 @@
 namespace game {
 
 inline constexpr Vec2 normalGravity{0, 6};
+// The mode that the title menu sets, and the trick's last step: any that is none of the four below.
+inline constexpr int normalGravityMode = 99;
 
 // Modes 2 and 3 pull to one side, and downward by `pullWhenSlanted`.
 constexpr Vec2 gravityFor(std::optional<int> gravity0, float pullWhenSlanted) {

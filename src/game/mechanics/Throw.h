@@ -66,7 +66,15 @@ class Throw {
   Balls& balls_;
   Rules rules_;
   Events events_;
-  std::vector<Aim> aims_;  // only a touch whose begin was accepted may throw
+  // The touches that may throw, those whose begin was accepted. The aim that the player sees, the
+  // pitcher's orb and arrow with the touch focus that sends every touch to the circle, is kept apart on
+  // purpose, for the two cases in which they part:
+  // - Letting go before the recalled hammer is back ends the touch's aim here, but the orb, the arrow
+  //   and the focus stay, so that the next touch anywhere begins a throw.
+  // - Any other release that the circle hears, a throw or a refused one, puts the orb, the arrow and the
+  //   focus away, while another finger that aims stays here and throws if the circle hears it let go.
+  // `dropAim` ends both.
+  std::vector<Aim> aims_;
   Ref<Node> thrownHammer_;
   Ref<Node> noAmmoText_;
   Handle recall_;

@@ -27,6 +27,32 @@ TEST(MainMenu, TheIntroBringsInTheButtonsOneByOneAndLandsTheLogo) {
   EXPECT_EQ(game.find("settingBtn").box.centre(), (Vec2{80, 290}));
 }
 
+TEST(MainMenu, TheIntrosDarkCoversTheSceneryTheDemoAndTheButtonsButNotTheLogoTheHintOrTheDock) {
+  TestGame game;
+  game.wait(1900ms);  // the logo is nearly down, and the dark has nearly lifted
+  const std::vector<Sight> sights = harness::sightsOf(game.engine().display());
+  const auto placeWhere = [&](const std::function<bool(const Sight&)>& is) {
+    const auto place = std::ranges::find_if(sights, is);
+    EXPECT_NE(place, sights.end());
+    return place - sights.begin();
+  };
+  const auto placeOf = [&](std::string_view label) {
+    const Node* node = game.find(label).node;
+    return placeWhere([&](const Sight& sight) { return sight.node == node; });
+  };
+  const auto dark = placeWhere([](const Sight& sight) {
+    return sight.fill == Paint(Gradient{.from = black, .to = {15, 15, 25}}) && sight.alpha > 0;
+  });
+
+  EXPECT_LT(placeOf("mountainFront.png"), placeOf("Pitcher1.png"));
+  EXPECT_LT(placeOf("Pitcher1.png"), placeOf("PlayButton"));
+  for (const char* button : {"PlayButton", "select1Btn", "select4Btn"})
+    EXPECT_LT(placeOf(button), dark) << button;
+  EXPECT_GT(placeOf("logo.png"), dark);
+  EXPECT_GT(placeOf(hint), placeOf("logo.png"));
+  EXPECT_GT(placeOf("settingBtn"), placeOf(hint));
+}
+
 TEST(MainMenu, OnlyASimpleModeThatIsOffGivesTheScenery) {
   for (const std::optional<bool> simpleMode :
        {std::optional(false), std::optional(true), std::optional<bool>()}) {

@@ -171,6 +171,24 @@ TEST(Picker, ItsButtonGoesBackBehindAPopupThatCoveredIt) {
   EXPECT_LT(placeOf(player, "backPackBtn"), placeOf(player, "PauseButton")) << "as it was made";
 }
 
+// A note in the HUD lies just in front of the button, and goes while the picker is open.
+TEST(Picker, ItsButtonGoesBackToItsPlaceThoughWhatLayJustInFrontOfItHasGone) {
+  Player player;
+  player.play(1);
+  Group& button = *player.find("backPackBtn").node->parent();
+  Group& hud = *button.parent();
+  Node& note = hud.add<Rect>({.box = {0, 0, 1, 1}});
+  hud.insertBehind(note, &button);
+  hud.insertBehind(button, &note);  // which leaves the button where it was
+  ASSERT_LT(placeOf(player, "backPackBtn"), placeOf(player, "PauseButton"));
+
+  player.press("backPackBtn");
+  note.remove();
+  player.press("backPackBtn");
+  EXPECT_FALSE(player.sees("Normal Ball"));
+  EXPECT_LT(placeOf(player, "backPackBtn"), placeOf(player, "PauseButton")) << "as it was made";
+}
+
 TEST(Overlays, NoneStartsPhysicsUnderThePickupPopupOrTheOtherWayRound) {
   Player player;
   openPickupPopup(player);

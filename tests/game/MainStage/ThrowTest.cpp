@@ -122,33 +122,41 @@ TEST(Throw, AReleaseOnThePitcherFreesTheCameraEvenWhilePaused) {
   EXPECT_NE(player.world().position(), camera);
 }
 
-TEST(Throw, ASuspendInMidAimThrowsNothingAndLeavesResumeWithinReach) {
-  Player player;
-  player.play(1);
-  player.down(onPitcher);
-  player.suspend();
-  player.up(onPitcher);
-  player.wait(50ms);
-  EXPECT_EQ(player.ballsLeft(), 50);
-  EXPECT_FALSE(player.sees("arrow.png"));
+// A suspend drops an aim that stands, so that the first touch on Resume is not taken for a throw. Letting
+// go during the hammer's recall leaves the aim standing, with the focus; the finger of a held aim may
+// also let go during the pause, and throws nothing then.
+TEST(Throw, ASuspendDropsTheAimAndLeavesResumeWithinReach) {
+  struct Case {
+    std::string_view aim;
+    void (*standUp)(Player&);
+    void (*whilePaused)(Player&);
+    int thrown;
+  };
+  for (const auto& [aim, standUp, whilePaused, thrown] : std::initializer_list<Case>{
+           {"left standing",
+            [](Player& player) {
+              player.flick();
+              player.frames(30);
+              player.flick();
+            },
+            [](Player&) {}, 1},
+           {"held", [](Player& player) { player.down(onPitcher); },
+            [](Player& player) { player.up(onPitcher); }, 0},
+       }) {
+    SCOPED_TRACE(aim);
+    Player player;
+    player.play(1);
+    standUp(player);
+    ASSERT_TRUE(player.sees("arrow.png"));
+    player.suspend();
+    whilePaused(player);
+    player.wait(50ms);
+    EXPECT_FALSE(player.sees("arrow.png"));
 
-  player.resume();
-  EXPECT_TRUE(player.physicsRuns());
-}
-
-// Letting go during the hammer's recall leaves the aim standing, with the focus; a suspend drops it.
-TEST(Throw, AnAimLeftStandingThroughASuspendLeavesResumeWithinReach) {
-  Player player;
-  player.play(1);
-  player.flick();
-  player.frames(30);
-  player.flick();
-  ASSERT_TRUE(player.sees("arrow.png"));
-  player.suspend();
-  player.wait(50ms);
-  player.resume();
-  EXPECT_TRUE(player.physicsRuns());
-  EXPECT_EQ(player.ballsLeft(), 49);
+    player.resume();
+    EXPECT_TRUE(player.physicsRuns());
+    EXPECT_EQ(player.ballsLeft(), 50 - thrown);
+  }
 }
 
 // Each finger that comes down on the circle aims, and the first to let go throws with its own pull. The
