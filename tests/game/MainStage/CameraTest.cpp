@@ -5,9 +5,9 @@ namespace {
 
 const Node& mountainLayer(const Player& player) { return *player.find("mountainFront.png").node->parent(); }
 
-void doubleTap(Player& player) {
-  player.tap(onSky);
-  player.tap(onSky);
+void doubleTap(Player& player, Vec2 at = onSky) {
+  player.tap(at);
+  player.tap(at);
   player.wait(500ms);
 }
 
@@ -105,13 +105,16 @@ void slideOffZoomButton(Player& player) {
 // button, until the picker is used or a clear lets it go; a press that finds the scale at its limit
 // leaves it on, even while the finger stays down.
 TEST(Camera, AZoomButtonsPressTurnsTheDoubleTapOffUntilSomethingLetsItGo) {
+  // Where the open picker leaves the world to tap on.
+  constexpr Vec2 besideThePicker{250, 60};
   struct Case {
     const char* touch;
     void (*play)(Player&);
     bool backPackUnlock;
     bool doubleTapZooms;
+    Vec2 tappedAt = onSky;
   };
-  for (const auto& [touch, play, backPackUnlock, doubleTapZooms] : std::initializer_list<Case>{
+  for (const auto& [touch, play, backPackUnlock, doubleTapZooms, tappedAt] : std::initializer_list<Case>{
            {"released on the button",
             [](Player& player) {
               player.press("zoomBtn");
@@ -119,6 +122,12 @@ TEST(Camera, AZoomButtonsPressTurnsTheDoubleTapOffUntilSomethingLetsItGo) {
             },
             true, true},
            {"slid off it", slideOffZoomButton, true, false},
+           {"slid off, then the picker opened",
+            [](Player& player) {
+              slideOffZoomButton(player);
+              player.press("backPackBtn");
+            },
+            true, true, besideThePicker},
            {"slid off, then the picker opened and shut",
             [](Player& player) {
               slideOffZoomButton(player);
@@ -158,7 +167,7 @@ TEST(Camera, AZoomButtonsPressTurnsTheDoubleTapOffUntilSomethingLetsItGo) {
     Player player;
     player.play(1, [&](SettingsRecord& settings) { settings.backPackUnlock = backPackUnlock; });
     play(player);
-    doubleTap(player);
+    doubleTap(player, tappedAt);
     EXPECT_EQ(std::abs(player.world().scale().x - 0.4f) < 0.0001f, doubleTapZooms);
   }
 }
