@@ -102,9 +102,12 @@ class ProgramTest(unittest.TestCase):
         since = time.time() - CLOCK_LAG
         shown = self.wait_for("the screen to stand still", still(window))
         window.hide_and_show()
-        # The paused stage's clock may have turned its minute meanwhile.
         clock = window.box(200, 0, 80, 20)
-        ignoring = lambda: clock if time.localtime(since).tm_min != time.localtime().tm_min else None
+
+        def ignoring():
+            """The paused stage's clock, should it have turned its minute meanwhile."""
+            return clock if time.localtime(since).tm_min != time.localtime().tm_min else None
+
         wait_until(lambda: like(window.picture(), shown, ignoring()) or self.game.poll() is not None)
         now = window.picture()
         if like(now, shown, ignoring()):
