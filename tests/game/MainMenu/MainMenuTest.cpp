@@ -31,23 +31,32 @@ TEST(MainMenu, TheIntrosDarkCoversTheSceneryTheDemoAndTheButtonsButNotTheLogoThe
   TestGame game;
   game.wait(1900ms);  // the logo is nearly down, and the dark has nearly lifted
   const std::vector<Sight> sights = harness::sightsOf(game.engine().display());
-  const auto placeWhere = [&](const std::function<bool(const Sight&)>& is) {
-    const auto place = std::ranges::find_if(sights, is);
-    EXPECT_NE(place, sights.end());
-    return place - sights.begin();
-  };
-  const auto placeOf = [&](std::string_view label) {
-    const Node* node = game.find(label).node;
-    return placeWhere([&](const Sight& sight) { return sight.node == node; });
-  };
-  const auto dark = placeWhere([](const Sight& sight) {
+  const auto darkSight = std::ranges::find_if(sights, [](const Sight& sight) {
     return sight.fill == Paint(Gradient{.from = black, .to = {15, 15, 25}}) && sight.alpha > 0;
   });
+  ASSERT_NE(darkSight, sights.end());
+  const auto dark = darkSight - sights.begin();
+  const auto placeOf = [&](std::string_view label) {
+    const Node* node = game.find(label).node;
+    const auto place = std::ranges::find_if(sights, [&](const Sight& sight) { return sight.node == node; });
+    EXPECT_NE(place, sights.end()) << label;
+    return place - sights.begin();
+  };
+  // Whatever of it shows in the view lies under the dark.
+  const auto darkened = [&](std::string_view label) {
+    const Box shown = intersection(game.find(label).box, {0, 0, 480, 320});
+    const Box& cover = darkSight->box;
+    return !shown.isEmpty() && cover.left <= shown.left && cover.top <= shown.top &&
+           shown.right() <= cover.right() && shown.bottom() <= cover.bottom();
+  };
 
   EXPECT_LT(placeOf("mountainFront.png"), placeOf("Pitcher1.png"));
   EXPECT_LT(placeOf("Pitcher1.png"), placeOf("PlayButton"));
-  for (const char* button : {"PlayButton", "select1Btn", "select4Btn"})
-    EXPECT_LT(placeOf(button), dark) << button;
+  for (const char* covered :
+       {"mountainFront.png", "Pitcher1.png", "PlayButton", "select1Btn", "select4Btn"}) {
+    EXPECT_LT(placeOf(covered), dark) << covered;
+    EXPECT_TRUE(darkened(covered)) << covered;
+  }
   EXPECT_GT(placeOf("logo.png"), dark);
   EXPECT_GT(placeOf(hint), placeOf("logo.png"));
   EXPECT_GT(placeOf("settingBtn"), placeOf(hint));
