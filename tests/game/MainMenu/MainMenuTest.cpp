@@ -8,6 +8,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr std::string_view hint = "Thank you for playing. Please First this.";
+constexpr Box view{0, 0, 480, 320};
 
 TEST(MainMenu, TheIntroBringsInTheButtonsOneByOneAndLandsTheLogo) {
   TestGame game;
@@ -44,7 +45,7 @@ TEST(MainMenu, TheIntrosDarkCoversTheSceneryTheDemoAndTheButtonsButNotTheLogoThe
   };
   // Whatever of it shows in the view lies under the dark.
   const auto darkened = [&](std::string_view label) {
-    const Box shown = intersection(game.find(label).box, {0, 0, 480, 320});
+    const Box shown = intersection(game.find(label).box, view);
     const Box& cover = darkSight->box;
     return !shown.isEmpty() && cover.left <= shown.left && cover.top <= shown.top &&
            shown.right() <= cover.right() && shown.bottom() <= cover.bottom();
@@ -62,6 +63,26 @@ TEST(MainMenu, TheIntrosDarkCoversTheSceneryTheDemoAndTheButtonsButNotTheLogoThe
   EXPECT_GT(placeOf("settingBtn"), placeOf(hint));
 }
 
+TEST(MainMenu, TheMainButtonsStandClearOfTheDockAndThePlayButtonOfTheLogoAndTheSideButtons) {
+  for (const bool simpleMode : {false, true}) {
+    SCOPED_TRACE(simpleMode ? "simple" : "normal");
+    TestGame game;
+    game.changeSettings([&](game::SettingsRecord& settings) { settings.simpleModeFlag = simpleMode; });
+    game.enter(loadMainMenu);
+    game.wait(3s);
+    const Box play = game.find("PlayButton").box;
+    for (const char* side : {"select1Btn", "select2Btn", "select3Btn", "select4Btn"}) {
+      EXPECT_FALSE(play.overlaps(game.find(side).box)) << side;
+      for (const char* dock : {"mute.png", "setting.png", "twitter.png", "facebook.png", "appstore.png",
+                               "gameCenter.png", "REDcatcher.png", "tarvo.png", "Quillfen.png"}) {
+        EXPECT_FALSE(play.overlaps(game.find(dock).box)) << dock;
+        EXPECT_FALSE(game.find(side).box.overlaps(game.find(dock).box)) << side << " " << dock;
+      }
+    }
+    EXPECT_FALSE(play.overlaps(game.find(simpleMode ? "KRUMHOLT vs POBBLER" : "logo.png").box));
+  }
+}
+
 TEST(MainMenu, OnlyASimpleModeThatIsOffGivesTheScenery) {
   for (const std::optional<bool> simpleMode :
        {std::optional(false), std::optional(true), std::optional<bool>()}) {
@@ -74,6 +95,12 @@ TEST(MainMenu, OnlyASimpleModeThatIsOffGivesTheScenery) {
       EXPECT_EQ(game.sees(picture), normal) << picture;
     for (const char* text : {"KRUMHOLT vs POBBLER", "PlayBall"}) EXPECT_NE(game.sees(text), normal) << text;
     EXPECT_FLOAT_EQ(game.find("select1Btn").box.bottom(), normal ? 180 : 160);
+    // Either way a sky lies behind everything and fills the view.
+    const Sight sky = harness::sightsOf(game.engine().display()).front();
+    EXPECT_TRUE(sky.image.empty() && sky.text.empty());
+    EXPECT_EQ(sky.alpha, 1);
+    EXPECT_TRUE(sky.fill.top.a == 255 && sky.fill.bottom.a == 255);
+    EXPECT_EQ(intersection(sky.box, view), view);
   }
 }
 
@@ -84,6 +111,30 @@ TEST(MainMenu, ACloudThatDriftsAwayComesRoundAgain) {
   EXPECT_NEAR(cloud.x(), -239.97, 0.02);
   game.frames(1);
   EXPECT_EQ(cloud.x(), 880);
+}
+
+// What each banner was last told, at the start and on the way back from a stage that showed its banner.
+TEST(MainMenu, PutsAwayTheBannersThatTheStartAndAStageBroughtOut) {
+  const auto lastWordTo = [](const std::vector<Json>& calls, const std::string& banner) {
+    std::string last;
+    for (const Json& call : calls)
+      if (call.value("to", "") == banner) last = call.value("action", "");
+    return last;
+  };
+  TestGame game;
+  std::vector<Json> calls = game.takeCalls("ads");
+  EXPECT_EQ(lastWordTo(calls, "platform"), "hide");
+  EXPECT_EQ(lastWordTo(calls, "mediation"), "hide");
+
+  game.stage(1);
+  game.wait(2s);
+  calls = game.takeCalls("ads");
+  ASSERT_EQ(lastWordTo(calls, "platform"), "show");
+  ASSERT_EQ(lastWordTo(calls, "mediation"), "show");
+  game.enter(loadMainMenu);
+  calls = game.takeCalls("ads");
+  EXPECT_EQ(lastWordTo(calls, "platform"), "hide");
+  EXPECT_EQ(lastWordTo(calls, "mediation"), "hide");
 }
 
 TEST(MainMenu, TheButtonsAndTheCatcherLeadToTheSideScenes) {
