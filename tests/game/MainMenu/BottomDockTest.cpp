@@ -28,6 +28,25 @@ TEST(BottomDock, MuteIsSilentAndIsRememberedForTheNextVisit) {
   EXPECT_EQ(game.storedSettings().difficulty, "HARD");
 }
 
+TEST(BottomDock, TheGlassBandLiesUnderEveryButtonAndCaption) {
+  TestGame game;
+  settle(game);
+  const std::vector<Sight> sights = harness::sightsOf(game.engine().display());
+  const auto glass =
+      std::ranges::find_if(sights, [](const Sight& sight) { return sight.image == "glass.png"; });
+  ASSERT_NE(glass, sights.end());
+  for (const char* piece :
+       {"mute.png", "setting.png", "twitter.png", "facebook.png", "appstore.png", "gameCenter.png",
+        "REDcatcher.png", "tarvo.png", "Quillfen.png", "mute", "Settings", "Ranking", "Quillfen"}) {
+    const Sight seen = game.find(piece);
+    EXPECT_GT(std::ranges::find(sights, seen.node, &Sight::node), glass) << piece;
+    const Box& band = glass->box;
+    EXPECT_TRUE(band.left <= seen.box.left && band.top <= seen.box.top && seen.box.right() <= band.right() &&
+                seen.box.bottom() <= band.bottom())
+        << piece;
+  }
+}
+
 TEST(BottomDock, EachLinkOpensItsOwnPageFromItsIconAndFromItsRim) {
   TestGame game({.build = {.makerStoreUrl = "store",
                            .twitterUrl = "twitter",

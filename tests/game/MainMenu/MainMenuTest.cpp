@@ -8,6 +8,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr std::string_view hint = "Thank you for playing. Please First this.";
+constexpr Box view{0, 0, 480, 320};
 
 TEST(MainMenu, TheIntroBringsInTheButtonsOneByOneAndLandsTheLogo) {
   TestGame game;
@@ -31,26 +32,55 @@ TEST(MainMenu, TheIntrosDarkCoversTheSceneryTheDemoAndTheButtonsButNotTheLogoThe
   TestGame game;
   game.wait(1900ms);  // the logo is nearly down, and the dark has nearly lifted
   const std::vector<Sight> sights = harness::sightsOf(game.engine().display());
-  const auto placeWhere = [&](const std::function<bool(const Sight&)>& is) {
-    const auto place = std::ranges::find_if(sights, is);
-    EXPECT_NE(place, sights.end());
-    return place - sights.begin();
-  };
-  const auto placeOf = [&](std::string_view label) {
-    const Node* node = game.find(label).node;
-    return placeWhere([&](const Sight& sight) { return sight.node == node; });
-  };
-  const auto dark = placeWhere([](const Sight& sight) {
+  const auto darkSight = std::ranges::find_if(sights, [](const Sight& sight) {
     return sight.fill == Paint(Gradient{.from = black, .to = {15, 15, 25}}) && sight.alpha > 0;
   });
+  ASSERT_NE(darkSight, sights.end());
+  const auto dark = darkSight - sights.begin();
+  const auto placeOf = [&](std::string_view label) {
+    const Node* node = game.find(label).node;
+    const auto place = std::ranges::find_if(sights, [&](const Sight& sight) { return sight.node == node; });
+    EXPECT_NE(place, sights.end()) << label;
+    return place - sights.begin();
+  };
+  // Whatever of it shows in the view lies under the dark.
+  const auto darkened = [&](std::string_view label) {
+    const Box shown = intersection(game.find(label).box, view);
+    const Box& cover = darkSight->box;
+    return !shown.isEmpty() && cover.left <= shown.left && cover.top <= shown.top &&
+           shown.right() <= cover.right() && shown.bottom() <= cover.bottom();
+  };
 
   EXPECT_LT(placeOf("mountainFront.png"), placeOf("Pitcher1.png"));
   EXPECT_LT(placeOf("Pitcher1.png"), placeOf("PlayButton"));
-  for (const char* button : {"PlayButton", "select1Btn", "select4Btn"})
-    EXPECT_LT(placeOf(button), dark) << button;
+  for (const char* covered :
+       {"mountainFront.png", "Pitcher1.png", "PlayButton", "select1Btn", "select4Btn"}) {
+    EXPECT_LT(placeOf(covered), dark) << covered;
+    EXPECT_TRUE(darkened(covered)) << covered;
+  }
   EXPECT_GT(placeOf("logo.png"), dark);
   EXPECT_GT(placeOf(hint), placeOf("logo.png"));
   EXPECT_GT(placeOf("settingBtn"), placeOf(hint));
+}
+
+TEST(MainMenu, TheMainButtonsStandClearOfTheDockAndThePlayButtonOfTheLogoAndTheSideButtons) {
+  for (const bool simpleMode : {false, true}) {
+    SCOPED_TRACE(simpleMode ? "simple" : "normal");
+    TestGame game;
+    game.changeSettings([&](game::SettingsRecord& settings) { settings.simpleModeFlag = simpleMode; });
+    game.enter(loadMainMenu);
+    game.wait(3s);
+    const Box play = game.find("PlayButton").box;
+    for (const char* side : {"select1Btn", "select2Btn", "select3Btn", "select4Btn"}) {
+      EXPECT_FALSE(play.overlaps(game.find(side).box)) << side;
+      for (const char* dock : {"mute.png", "setting.png", "twitter.png", "facebook.png", "appstore.png",
+                               "gameCenter.png", "REDcatcher.png", "tarvo.png", "Quillfen.png"}) {
+        EXPECT_FALSE(play.overlaps(game.find(dock).box)) << dock;
+        EXPECT_FALSE(game.find(side).box.overlaps(game.find(dock).box)) << side << " " << dock;
+      }
+    }
+    EXPECT_FALSE(play.overlaps(game.find(simpleMode ? "KRUMHOLT vs POBBLER" : "logo.png").box));
+  }
 }
 
 TEST(MainMenu, OnlyASimpleModeThatIsOffGivesTheScenery) {
@@ -65,6 +95,12 @@ TEST(MainMenu, OnlyASimpleModeThatIsOffGivesTheScenery) {
       EXPECT_EQ(game.sees(picture), normal) << picture;
     for (const char* text : {"KRUMHOLT vs POBBLER", "PlayBall"}) EXPECT_NE(game.sees(text), normal) << text;
     EXPECT_FLOAT_EQ(game.find("select1Btn").box.bottom(), normal ? 180 : 160);
+    // Either way a sky lies behind everything and fills the view.
+    const Sight sky = harness::sightsOf(game.engine().display()).front();
+    EXPECT_TRUE(sky.image.empty() && sky.text.empty());
+    EXPECT_EQ(sky.alpha, 1);
+    EXPECT_TRUE(sky.fill.top.a == 255 && sky.fill.bottom.a == 255);
+    EXPECT_EQ(intersection(sky.box, view), view);
   }
 }
 
@@ -75,6 +111,30 @@ TEST(MainMenu, ACloudThatDriftsAwayComesRoundAgain) {
   EXPECT_NEAR(cloud.x(), -239.97, 0.02);
   game.frames(1);
   EXPECT_EQ(cloud.x(), 880);
+}
+
+// What each banner was last told, at the start and on the way back from a stage that showed its banner.
+TEST(MainMenu, PutsAwayTheBannersThatTheStartAndAStageBroughtOut) {
+  const auto lastWordTo = [](const std::vector<Json>& calls, const std::string& banner) {
+    std::string last;
+    for (const Json& call : calls)
+      if (call.value("to", "") == banner) last = call.value("action", "");
+    return last;
+  };
+  TestGame game;
+  std::vector<Json> calls = game.takeCalls("ads");
+  EXPECT_EQ(lastWordTo(calls, "platform"), "hide");
+  EXPECT_EQ(lastWordTo(calls, "mediation"), "hide");
+
+  game.stage(1);
+  game.wait(2s);
+  calls = game.takeCalls("ads");
+  ASSERT_EQ(lastWordTo(calls, "platform"), "show");
+  ASSERT_EQ(lastWordTo(calls, "mediation"), "show");
+  game.enter(loadMainMenu);
+  calls = game.takeCalls("ads");
+  EXPECT_EQ(lastWordTo(calls, "platform"), "hide");
+  EXPECT_EQ(lastWordTo(calls, "mediation"), "hide");
 }
 
 TEST(MainMenu, TheButtonsAndTheCatcherLeadToTheSideScenes) {

@@ -118,13 +118,18 @@ TEST(StagePageStrip, TheLastPageBouncesAndOnlyTheInningsAreHeardToDoSo) {
   }
 }
 
-TEST(StagePageStrip, TheTrainingStripIgnoresSwipes) {
+TEST(StagePageStrip, TheTrainingStripIgnoresSwipesButClosesByItsArrow) {
   Menu game;
   game.open("Training");
   for (const Vec2 way : {left, up}) game.swipe(way);
   EXPECT_TRUE(game.restsOn("Training"));
   EXPECT_FALSE(game.sees("nextBtn"));
   EXPECT_EQ(game.scene(), SceneName::mainMenu);
+  game.takeCalls();
+  game.tap(closeArrow);
+  game.wait(300ms);
+  EXPECT_THAT(game.takeSounds(), ElementsAre("close.wav"));
+  EXPECT_FALSE(game.sees("bg.png"));
 }
 
 TEST(StagePageStrip, OpenedDuringTheIntroItKeepsTheButtonsAndTheDockAwayUntilItCloses) {

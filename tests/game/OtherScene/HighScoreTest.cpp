@@ -6,6 +6,8 @@ namespace {
 using game::LoadModule::loadhighScore;
 using testing::ElementsAre;
 
+const Json click{{"call", "sound"}, {"file", "click.wav"}};
+
 TEST(HighScore, OneTotalOfTheRankedStagesIsShownSharedAndSubmitted) {
   TestGame game({.build = {.siblingStoreUrl = "game page", .makerStoreUrl = "maker page"}});
   game.writeDocument("Stage07.data", "1500");
@@ -19,14 +21,41 @@ TEST(HighScore, OneTotalOfTheRankedStagesIsShownSharedAndSubmitted) {
   EXPECT_EQ(game.readDocument("Stage3000000.data"), "0");
 
   game.writeDocument("Stage01.data", "5");
+  game.takeCalls();
   game.tap({455, 228});  // where the board's frame reaches under the share button
-  EXPECT_THAT(game.takeCalls("share"), ElementsAre(Json{{"call", "share"},
+  EXPECT_THAT(game.takeCalls(), ElementsAre(click, Json{{"call", "share"},
                                                         {"service", "twitter"},
                                                         {"message", "My total score is 1520! of zandrique2"},
                                                         {"urls", Json::array({"game page", "maker page"})}}));
   game.press("Close");
+  game.takeCalls();
   game.press("gameCenter.png");
-  EXPECT_EQ(game.takeCalls("setHighScore").at(0)["value"], 1520);
+  EXPECT_THAT(game.takeCalls(),
+              ElementsAre(click, Json{{"call", "initLeaderboard"}, {"provider", "gamecenter"}},
+                          Json{{"call", "setHighScore"}, {"category", "HighScore"}, {"value", 1520}},
+                          Json{{"call", "showLeaderboards"}, {"timeScope", "Today"}}));
+}
+
+// The stages' lines stand on the upper grey box of the board, the trainings' on the lower one.
+TEST(HighScore, EveryScoreLineStandsOnOneOfTheBoardsBoxes) {
+  TestGame game;
+  game.enter(loadhighScore);
+  const std::vector<Sight> sights = harness::sightsOf(game.engine().display());
+  std::vector<Box> boxes;
+  int lines = 0;
+  for (const Sight& sight : sights) {
+    if (sight.fill == Paint(grey(155, 110))) boxes.push_back(sight.box);
+    const bool isScoreLine = (sight.text.starts_with("Stage") || sight.text.starts_with("Training")) &&
+                             sight.text.find(" : ") != std::string::npos;
+    if (!isScoreLine) continue;
+    ++lines;
+    EXPECT_TRUE(std::ranges::any_of(boxes, [&](const Box& box) {
+      return box.left <= sight.box.left && box.top <= sight.box.top && sight.box.right() <= box.right() &&
+             sight.box.bottom() <= box.bottom();
+    })) << sight.text;
+  }
+  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(lines, 32 + 3);
 }
 
 TEST(HighScore, TheShareMessageFollowsTheLocaleNotTheInterface) {

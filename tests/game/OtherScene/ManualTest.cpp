@@ -62,7 +62,7 @@ TEST_F(ManualTest, ThrownAwayWhileItArrivesThePageStaysAway) {
   EXPECT_FALSE(game.sees("bg.png"));
 }
 
-TEST(Manual, TheRulesAreInThePlayersLanguageAndStayInView) {
+TEST(Manual, TheRulesAreInThePlayersLanguageAndStayInViewOnTheirPanel) {
   for (const auto& [options, title, textCount] :
        {std::tuple{harness::Options{}, "instruction manual", 2u}, {japanese, "説明書", 9u}}) {
     TestGame game(options);
@@ -71,10 +71,17 @@ TEST(Manual, TheRulesAreInThePlayersLanguageAndStayInView) {
     const std::vector<Sight> texts = game.texts();
     ASSERT_EQ(texts.size(), textCount);
     EXPECT_EQ(texts.front().text, title);
+    const std::vector<Sight> sights = harness::sightsOf(game.engine().display());
+    const Sight panel = game.find("bg.png");
+    const auto placeOf = [&](const Sight& seen) {
+      return std::ranges::find(sights, seen.node, &Sight::node);
+    };
     float taken = 0;
     for (const Sight& text : texts) {
       EXPECT_GE(text.box.top, taken) << text.text;
       EXPECT_LE(text.box.right(), 480) << text.text;
+      EXPECT_TRUE(text.box.overlaps(panel.box)) << text.text;
+      EXPECT_GT(placeOf(text), placeOf(panel)) << text.text;
       taken = text.box.bottom();
     }
     EXPECT_LE(taken, game.find("Pitcher1.png").box.top);
