@@ -36,10 +36,11 @@ TEST(EditStage, TheLastFourBuiltInStagesHaveNamesAndCredits) {
   EXPECT_TRUE(game.sees("Edit15"));
 }
 
-// Whole on the screen, with nothing in front of any of it but a veil over all of the screen.
-testing::AssertionResult seenWhole(const TestEditor& game, std::string_view title) {
+// Whole on the screen, with nothing in front of any of it but a veil over all of the screen. Boxes that
+// only touch, as a line of text and a button below it may, cover nothing.
+testing::AssertionResult seenWhole(const TestEditor& game, std::string_view text) {
   const std::vector<Sight> sights = harness::sightsOf(game.engine().display());
-  const auto shown = std::ranges::find(sights, title, &Sight::text);
+  const auto shown = std::ranges::find(sights, text, &Sight::text);
   if (shown == sights.end()) return testing::AssertionFailure() << "not shown";
   const Box box = shown->box;
   const Box screen = Box::around(game::screenCentre, game::contentSize);
@@ -48,7 +49,8 @@ testing::AssertionResult seenWhole(const TestEditor& game, std::string_view titl
   for (auto front = std::next(shown); front != sights.end(); ++front) {
     const bool veil = front->alpha <= 0.5f && front->box.contains({screen.left, screen.top}) &&
                       front->box.contains({screen.right(), screen.bottom()});
-    if (front->box.overlaps(box) && !veil)
+    const Box covered = intersection(front->box, box);
+    if (covered.width > 1 && covered.height > 1 && !veil)
       return testing::AssertionFailure()
              << "behind " << front->text << front->image << " at x " << front->box.left;
   }
@@ -56,19 +58,24 @@ testing::AssertionResult seenWhole(const TestEditor& game, std::string_view titl
 }
 
 // The pause pushes the title aside, and that of a locked stage off the screen: whole, never in part.
-// The picker button and the toolbar stay clear of it.
-TEST(EditStage, ABuiltInTitleIsSeenWholeOrNotAtAll) {
-  for (const auto& [slot, title] : std::to_array<std::pair<int, const char*>>(
-           {{11, "Untitled"}, {12, "Mirror"}, {13, "Rebound"}, {14, "強運"}})) {
+// The picker button and the toolbar stay clear of it, and of the credit below it while play runs.
+TEST(EditStage, ABuiltInTitleIsSeenWholeOrNotAtAllAndItsCreditClearOfTheTools) {
+  for (const auto& [slot, title, credit] : std::to_array<std::tuple<int, const char*, const char*>>(
+           {{11, "Untitled", "作:NO NAME"},
+            {12, "Mirror", "作:Pelliskさん"},
+            {13, "Rebound", "(レーザーボール推奨)作:Pelliskさん"},
+            {14, "強運", "作:Morvathさん"}})) {
     SCOPED_TRACE(slot);
     TestEditor game;
     game.slot(slot);
     EXPECT_TRUE(seenWhole(game, title)) << "locked";
+    EXPECT_TRUE(seenWhole(game, credit)) << "locked";
     game.pressCorner();
     EXPECT_FALSE(game.sees(title));
     game.pressCorner();
     game.press("lockOn.png");
     EXPECT_TRUE(seenWhole(game, title)) << "unlocked";
+    EXPECT_TRUE(seenWhole(game, credit)) << "unlocked";
     game.pressCorner();
     EXPECT_TRUE(seenWhole(game, title)) << "paused";
     game.down(game.find("backpack.png").box.centre());
@@ -94,6 +101,22 @@ TEST(EditorPause, ResumeUndoesAllOfIt) {
   EXPECT_TRUE(game.physicsRuns());
   EXPECT_FALSE(game.sees("SaveButton"));
   EXPECT_FLOAT_EQ(game.find("Edit20").box.centre().x, 230);
+}
+
+// Each takes a tap anywhere on its picture.
+TEST(EditorPause, TheFileButtonsStandWholeOnTheScreenAndApart) {
+  TestEditor game;
+  game.pressCorner();
+  game.wait(100ms);
+  const Box screen = Box::around(game::screenCentre, game::contentSize);
+  std::vector<Box> placed;
+  for (const char* button : {"SaveButton", "LoadButton", "mailBtn"}) {
+    const Box box = game.find(button).box;
+    EXPECT_TRUE(screen.contains({box.left, box.top}) && screen.contains({box.right(), box.bottom()}))
+        << button;
+    for (const Box& other : placed) EXPECT_FALSE(box.overlaps(other)) << button;
+    placed.push_back(box);
+  }
 }
 
 TEST(EditorPause, EveryTouchOnTheButtonHoldsTheCameraUntilAToolFreesIt) {
