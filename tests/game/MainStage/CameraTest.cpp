@@ -15,9 +15,17 @@ TEST(Camera, FollowsADragWithinItsBoundsAndTheSceneryLagsBehind) {
   Player player;
   player.play(1);
   const Node& mountains = mountainLayer(player);
+  const Node& farMountains = *player.find("mountainBack.png").node->parent();
+  std::vector<const Node*> cloudLayers;
+  for (const Sight& cloud : player.seen("clouds.png")) cloudLayers.push_back(cloud.node->parent());
   player.drag(onSky, onSky + Vec2{-100, 20}, 4);
   EXPECT_EQ(player.world().position(), (Vec2{-100, 20}));
+  // The nearer the scenery, the more of the drag it follows.
   EXPECT_THAT(mountains.position(), IsNear(Vec2{-30, 6}));
+  EXPECT_THAT(farMountains.position(), IsNear(Vec2{-20, 4}));
+  std::vector<Vec2> clouds;
+  for (const Node* layer : cloudLayers) clouds.push_back(layer->position());
+  EXPECT_THAT(clouds, testing::UnorderedElementsAre(IsNear(Vec2{-40, 8}), IsNear(Vec2{-20, 4})));
 
   for (int i = 0; i < 8; ++i) player.drag({450, 250}, {250, 100}, 4);
   EXPECT_EQ(player.world().position(), (Vec2{-1120, -780}));

@@ -39,6 +39,30 @@ TEST(Pause, MuteIsStoredAndShownAtTheNextVisit) {
   EXPECT_TRUE(player.sees("mute.png"));
 }
 
+// The play scene hides the status bar when the settings say so, and lets it show, translucent, only
+// while the pause panel is out.
+TEST(Pause, TheStatusBarShowsOnlyWhilePausedWhenTheSettingsHideIt) {
+  for (const std::optional<bool> statusbarHide : {std::optional{true}, {false}, {}}) {
+    SCOPED_TRACE(statusbarHide ? std::to_string(*statusbarHide) : "unset");
+    const bool hides = statusbarHide == true;
+    const auto statusBarCalls = [](Player& player) {
+      std::vector<bool> shown;
+      for (const Json& call : player.takeCalls("statusBar")) shown.push_back(call["shown"]);
+      return shown;
+    };
+    Player player;
+    player.changeSettings([&](SettingsRecord& settings) { settings.statusbarHide = statusbarHide; });
+    player.takeCalls();
+    player.stage(1);
+    EXPECT_EQ(statusBarCalls(player), std::vector<bool>(hides, false));
+    player.wait(1500ms);
+    player.pause();
+    EXPECT_EQ(statusBarCalls(player), std::vector<bool>(hides, true));
+    player.resume();
+    EXPECT_EQ(statusBarCalls(player), std::vector<bool>(hides, false));
+  }
+}
+
 TEST(Pause, RestartBeginsAfreshAndMenuLeaves) {
   Player player;
   player.play(3);
@@ -228,6 +252,34 @@ TEST(Picker, HoldsPlayAndThePauseButtonUntilItsButtonClosesIt) {
   player.press("backpack.png");
   EXPECT_FALSE(player.sees("レーザーボール"));
   EXPECT_TRUE(player.physicsRuns());
+}
+
+// Three rows of three, across the middle of the screen, in the order of their ids, each kind named in its
+// own button.
+TEST(Picker, LaysTheNineKindsOutThreeByThreeEachNamedInItsButton) {
+  Player player;
+  player.play(1);
+  player.press("backPackBtn");
+  const auto cell = [&player](int id) { return player.find(std::to_string(id)).box; };
+  for (int id = 1; id <= 9; ++id) {
+    SCOPED_TRACE(id);
+    const int row = (id - 1) / 3;
+    const int column = (id - 1) % 3;
+    EXPECT_NEAR(cell(id).centre().y, cell(1 + 3 * row).centre().y, 0.5f);
+    EXPECT_NEAR(cell(id).centre().x, cell(1 + column).centre().x, 0.5f);
+    if (column > 0) {
+      EXPECT_GE(cell(id).left, cell(id - 1).right() - 15) << "beside the one before";
+    }
+    if (row > 0) {
+      EXPECT_GE(cell(id).top, cell(id - 3).bottom() - 1) << "below the one above";
+    }
+    EXPECT_TRUE(Box::between({0, 0}, game::contentSize).contains(cell(id).centre()));
+  }
+  EXPECT_NEAR((cell(1).left + cell(3).right()) / 2, game::screenCentre.x, 1) << "the grid is centred";
+  constexpr std::array names{"Normal Ball", "Iron Ball",   "Grenade",   "Pain Shot",     "Demolisher",
+                             "Bouncy Ball", "Bouncy Shot", "Destroyer", "Particle Lance"};
+  for (int id = 1; id <= 9; ++id)
+    EXPECT_TRUE(cell(id).contains(player.find(names.at(id - 1)).box.centre())) << names.at(id - 1);
 }
 
 TEST(Picker, RefusesAKindUnlessItsKeyIsTrueAndPlatesItOnlyIfFalse) {
