@@ -114,6 +114,35 @@ TEST(Files, AReplacedFileIsSyncedAndThenSoIsItsFolderWithTheFileRenamedInIt) {
   EXPECT_EQ(readFile(folder / "Stage01.data"), "1500");
 }
 
+// The saver dies in the middle of its write, killed by the signal of a file grown past its limit.
+TEST(Files, ASaveCutShortLeavesTheOldContentAndTheNextSaveWorks) {
+  const harness::TemporaryDirectory home;
+  const std::filesystem::path file = home.path() / "Stage01.data";
+  ASSERT_FALSE(replaceFile(file, "1500"));
+
+  const pid_t saver = fork();
+  ASSERT_GE(saver, 0);
+  if (saver == 0) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit noCore{};
+    setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, SIG_DFL);
+    replaceFile(file, "99999999");
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(saver, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(readFile(file), "1500");
+
+  EXPECT_FALSE(replaceFile(file, "2000"));
+  EXPECT_EQ(readFile(file), "2000");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
+}
+
 // --gtest_repeat=20 makes it a thousand kills.
 TEST(Files, AProcessKilledWhileItSavesLeavesTheOldContentOrTheNew) {
   const harness::TemporaryDirectory home;

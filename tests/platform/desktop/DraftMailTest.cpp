@@ -11,6 +11,9 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+constexpr std::string_view savedTitle = "Your mail is ready to send";
+constexpr std::string_view failedTitle = "The mail could not be saved";
+
 class DraftMailTest : public testing::Test {
  protected:
   std::string compose() {
@@ -59,6 +62,8 @@ TEST_F(DraftMailTest, TheDraftGoesToTheMailProgramAndItsPlaceIsShown) {
   const std::string draft = compose();
 
   EXPECT_EQ(draft, game.document("Drafts/Edit03.eml"));
+  EXPECT_TRUE(game.sees(savedTitle));
+  EXPECT_FALSE(game.sees(failedTitle));
   EXPECT_THAT(game.outside().computer().opened,
               ElementsAre(testing::AllOf(testing::StartsWith("file:///"),
                                          EndsWith("/%E7%A7%81%20%231/Drafts/Edit03.eml"))));
@@ -83,7 +88,8 @@ TEST_F(DraftMailTest, ADraftThatCannotBeWrittenIsNotHandedOn) {
   game.writeDocument("Drafts", "a file where the folder should be");
   compose();
   EXPECT_THAT(game.outside().computer().opened, IsEmpty());
-  EXPECT_TRUE(game.sees("The mail could not be saved"));
+  EXPECT_TRUE(game.sees(failedTitle));
+  EXPECT_FALSE(game.sees(savedTitle));
 }
 
 }  // namespace

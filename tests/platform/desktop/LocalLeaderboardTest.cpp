@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "platform/desktop/services/LocalLeaderboard.h"
 #include "support/Sandbox.h"
 
@@ -53,6 +55,21 @@ TEST_F(LocalLeaderboardTest, ANewDayStartsANewListAndKeepsTheOldTotalsOutsideThe
   for (const auto& entry : std::filesystem::directory_iterator(game.document("")))
     documents.push_back(entry.path().filename());
   EXPECT_THAT(documents, ElementsAre("setting.json"));
+}
+
+// As after a reset of the game data, when the totals start again from nothing.
+TEST_F(LocalLeaderboardTest, AFullFileMakesRoomForNewTotalsAndTheDaysBestOutlastsLowerOnes) {
+  std::string earlier;
+  for (int total = 1; total <= 2000; ++total) earlier += fmt::format("2024-03-01 09:00 {}\n", total);
+  store(earlier);
+  submit(5000);
+  for (int total = 1; total <= 60; ++total) submit(total);
+  EXPECT_EQ(readBoard(), "1 5,000 12:00 2 60 12:00 3 59 12:00 4 58 12:00 5 57 12:00 ");
+
+  const std::string kept = game.context().files.read(Directory::caches, LocalLeaderboard::fileName).value();
+  EXPECT_LT(kept.size(), earlier.size());
+  EXPECT_THAT(kept, testing::Not(testing::StartsWith("2024-03-01 09:00 1\n")));
+  EXPECT_THAT(kept, testing::EndsWith("2024-04-01 12:00 59\n2024-04-01 12:00 60\n"));
 }
 
 TEST_F(LocalLeaderboardTest, ADamagedFileIsAnEmptyList) {
