@@ -32,6 +32,10 @@ class TestGame : public harness::HeadlessGame {
   std::vector<Sight> texts() const;
   // Taps its middle.
   void press(std::string_view label) { tap(find(label).box.centre()); }
+  // Where the first sight that `is` lies among all that is drawn, back to front. Throws when there is none.
+  std::ptrdiff_t placeWhere(const std::function<bool(const Sight&)>& is) const;
+  // The same for the frontmost one with that label that reaches into the view.
+  std::ptrdiff_t placeOf(std::string_view label) const;
 
   // The nodes whose bodies have that name, oldest first.
   std::vector<Node*> bodies(std::string_view myName) const;
