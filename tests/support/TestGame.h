@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/shell/EditSlot.h"
 #include "game/shell/LoadModule/sceneNames.h"
 #include "game/shell/LoadModule/transitNames.h"
 #include "game/shell/Settings.h"
@@ -62,3 +63,9 @@ namespace engine {
 inline void PrintTo(Vec2 v, std::ostream* out) { *out << '(' << v.x << ", " << v.y << ')'; }
 
 }  // namespace engine
+
+namespace game {
+
+inline void PrintTo(const EditSlot& slot, std::ostream* out) { *out << '"' << slot.text() << '"'; }
+
+}  // namespace game
