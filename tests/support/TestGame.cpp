@@ -26,6 +26,18 @@ Sight TestGame::find(std::string_view label) const {
   return sights.back();
 }
 
+std::ptrdiff_t TestGame::placeWhere(const std::function<bool(const Sight&)>& is) const {
+  const std::vector<Sight> sights = harness::sightsOf(engine().display());
+  const auto place = std::ranges::find_if(sights, is);
+  if (place == sights.end()) throw std::runtime_error("the player sees nothing of that kind");
+  return place - sights.begin();
+}
+
+std::ptrdiff_t TestGame::placeOf(std::string_view label) const {
+  const Node* node = find(label).node;
+  return placeWhere([&](const Sight& sight) { return sight.node == node; });
+}
+
 std::vector<Sight> TestGame::texts() const {
   std::vector<Sight> sights = sightsInView(engine().display());
   std::erase_if(sights, [](const Sight& sight) { return sight.text.empty(); });

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/shell/EditSlot.h"
 #include "game/shell/LoadModule/sceneNames.h"
 #include "game/shell/LoadModule/transitNames.h"
 #include "game/shell/Settings.h"
@@ -32,6 +33,10 @@ class TestGame : public harness::HeadlessGame {
   std::vector<Sight> texts() const;
   // Taps its middle.
   void press(std::string_view label) { tap(find(label).box.centre()); }
+  // Where the first sight that `is` lies among all that is drawn, back to front. Throws when there is none.
+  std::ptrdiff_t placeWhere(const std::function<bool(const Sight&)>& is) const;
+  // The same for the frontmost one with that label that reaches into the view.
+  std::ptrdiff_t placeOf(std::string_view label) const;
 
   // The nodes whose bodies have that name, oldest first.
   std::vector<Node*> bodies(std::string_view myName) const;
@@ -58,3 +63,9 @@ namespace engine {
 inline void PrintTo(Vec2 v, std::ostream* out) { *out << '(' << v.x << ", " << v.y << ')'; }
 
 }  // namespace engine
+
+namespace game {
+
+inline void PrintTo(const EditSlot& slot, std::ostream* out) { *out << '"' << slot.text() << '"'; }
+
+}  // namespace game

@@ -25,10 +25,11 @@ EditStage::EditStage(Scope& scope, const Context& context)
       state_(scope.physics, BallGauge::capacity),
       backgroundGroup_(scope.view.addGroup()),
       camera_(scope, scope.view, state_, editorCamera),
+      panelGroup_(scope.view.addGroup()),
       bench_{.scope = scope,
              .worldGroup = camera_.worldGroup(),
              .state = state_,
-             .panels = EditPanels(scope.view.addGroup())},
+             .panels = EditPanels(panelGroup_)},
       hudGroup_(scope.view.addGroup()),
       sidePanel_(scope.view.addGroup()),
       stage_(bench_, backgroundGroup_),
@@ -59,10 +60,21 @@ void EditStage::startStage(const Context& context) {
   context.console.print("EditStageNumber = " + context.shared.EditStageNumber.text());
   context.shared.EditStageNumber.padToTwoDigits();
   bench_.scope.physics.start(gravityFor(context.shared.gravity0, pullWhenSlanted), Sleep::never);
+  stackLayers();
   file_.slotDispatch();
   toolbar_.showLock();
   addDragSurface(backgroundGroup_, camera_, bench_);
   listenForSuspend(bench_.scope, context, [this] { pausePanel_.pauseOnSuspend(); });
+}
+
+// Back to front, whatever order the members are made in: the background, the parallax layers, the world,
+// the selected object's panel, the HUD with the clear overlay, and the toolbar and pause panel in front
+// of all. A picker opens in front of them.
+void EditStage::stackLayers() {
+  for (Group* layer :
+       {&backgroundGroup_, &camera_.parallaxLayer(4), &camera_.parallaxLayer(3), &camera_.parallaxLayer(2),
+        &camera_.parallaxLayer(1), &camera_.worldGroup(), &panelGroup_, &hudGroup_, &sidePanel_})
+    layer->toFront();
 }
 
 void EditStage::load() {

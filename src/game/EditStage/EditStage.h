@@ -20,6 +20,7 @@ class EditStage : public PlayableScene {
   PlayStatus status() const override;
 
  private:
+  void stackLayers();
   void startStage(const Context& context);
   void load();
 
@@ -27,9 +28,10 @@ class EditStage : public PlayableScene {
   Settings settings_;
   PlayState state_;
 
-  // The screen, back to front.
+  // The layers. `stackLayers` puts them in their order on screen.
   Group& backgroundGroup_;
-  Camera camera_;
+  Camera camera_;  // the parallax layers and the world
+  Group& panelGroup_;
   Workbench bench_;  // with the edit panels
   Group& hudGroup_;
   Group& sidePanel_;

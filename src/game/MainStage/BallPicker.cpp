@@ -36,9 +36,9 @@ BackPackMenu::Look lookFor(const platform::SystemInfo& system) {
 
 }  // namespace
 
-BallPicker::BallPicker(Scope& scope, Group& hudGroup, PlayState& state, const SettingsRecord& settings,
-                       const platform::SystemInfo& system)
-    : layer_(scope.view.addGroup()), menu_(scope, layer_, hudGroup, state, settings, lookFor(system)) {
+BallPicker::BallPicker(Scope& scope, Group& layer, Group& hudGroup, PlayState& state,
+                       const SettingsRecord& settings, const platform::SystemInfo& system)
+    : layer_(layer), menu_(scope, layer_, hudGroup, state, settings, lookFor(system)) {
   if (settings.backPackUnlock != true) return;
 
   auto& button = hudGroup.add<PushButton>(backPackBtn);

@@ -11,15 +11,15 @@ namespace game {
 
 class BallPicker {
  public:
-  // It opens in front of all that the scene holds by now.
-  BallPicker(Scope& scope, Group& hudGroup, PlayState& state, const SettingsRecord& settings,
+  // It opens in `layer`, which lies in front of the HUD.
+  BallPicker(Scope& scope, Group& layer, Group& hudGroup, PlayState& state, const SettingsRecord& settings,
              const platform::SystemInfo& system);
 
   bool isOpen() const { return menu_.isOpen(); }
   void close() { menu_.close(); }
 
  private:
-  Group& layer_;  // in front of the HUD
+  Group& layer_;
   BackPackMenu menu_;
   Ref<Group> placeInHud_;  // the button's, while the picker is open
 };

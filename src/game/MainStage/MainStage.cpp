@@ -48,12 +48,22 @@ MainStage::MainStage(Scope& scope, const Context& context)
       throw_(scope, hudGroup_, state_, pitcher_, balls_, PlayRules::throwing,
              {.ballUsed = [this] { hud_.showBallsLeft(state_.ballsLeft); }}),
       pauseGroup_(scope.view.addGroup()),
-      picker_(scope, hudGroup_, state_, settings_, context.system),
+      pickerGroup_(scope.view.addGroup()),
+      picker_(scope, pickerGroup_, hudGroup_, state_, settings_, context.system),
       pausePanel_({scope, context, settings_, state_, hudGroup_, pauseGroup_, throw_, picker_, exits_}),
       result_({scope, context, settings_, state_, camera_, hudGroup_, hud_, score_, balls_, throw_, picker_,
                pausePanel_, exits_, stage_},
               stageNumber_) {
+  stackLayers();
   startStage();
+}
+
+// Back to front, whatever order the members are made in: the sky, the scenery's layers and the world,
+// then the HUD, the pause panel in front of the HUD's shade, and the open picker in front of all.
+void MainStage::stackLayers() {
+  for (int layer = 4; layer >= 1; --layer) camera_.parallaxLayer(layer).toFront();
+  for (Group* layer : {&camera_.worldGroup(), &hudGroup_, &pauseGroup_, &pickerGroup_}) layer->toFront();
+  backdropRect_.toBack();  // behind every object of the world
 }
 
 PlayStatus MainStage::status() const {

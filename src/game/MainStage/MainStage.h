@@ -16,6 +16,7 @@ class MainStage final : public PlayableScene, public StageHost {
   PlayStatus status() const override;
 
  private:
+  void stackLayers();
   void startStage();
   void frameUpdate();
   void ballTouched(const Node& other);
@@ -40,8 +41,8 @@ class MainStage final : public PlayableScene, public StageHost {
   PlayState state_;
   Exits exits_;
 
-  // The parts are built in this order, which is also their order on screen from back to front.
-  Camera camera_;
+  // The parts are built in this order. `stackLayers` puts their layers in their order on screen.
+  Camera camera_;  // the parallax layers and the world
   Scenery scenery_;
   Rect& backdropRect_;
   Pitcher pitcher_;
@@ -54,6 +55,7 @@ class MainStage final : public PlayableScene, public StageHost {
   ScoreSheet score_;
   Throw throw_;
   Group& pauseGroup_;
+  Group& pickerGroup_;
   BallPicker picker_;
   PausePanel pausePanel_;
   StageResult result_;

@@ -10,7 +10,7 @@ namespace game {
 inline constexpr int lastBuiltInSlot = 14;
 
 // The menu and the clear's Next choose it as a number; the editor stores one of a single digit back as
-// the text of two, which it stays until the next choice. Either way it counts as its number.
+// the text of two, which it stays until the next choice. Either way it names the same title and files.
 class EditSlot {
  public:
   // NOLINTNEXTLINE(google-explicit-constructor): a slot is chosen as a plain number
@@ -28,7 +28,9 @@ class EditSlot {
   std::string playerStageFile() const { return name() + ".json"; }
   std::string builtInStage() const { return "StageJson/" + playerStageFile(); }
 
-  friend constexpr bool operator==(EditSlot a, EditSlot b) { return a.number_ == b.number_; }
+  // As it is held, so that two slots are equal exactly when their texts are: the stored-back "07" is not
+  // the 7 just chosen, though both are slot 7 by `number()`. From 10 on the form changes nothing.
+  friend bool operator==(const EditSlot& a, const EditSlot& b) { return a.text() == b.text(); }
 
  private:
   int number_;

@@ -36,6 +36,25 @@ TEST(EditStage, TheLastFourBuiltInStagesHaveNamesAndCredits) {
   EXPECT_TRUE(game.sees("Edit15"));
 }
 
+// Back to front: the background; the world; the selected block's tools; the HUD's band and its title; and
+// the pause button and the tools over the band.
+TEST(EditStage, TheBackgroundTheWorldAnObjectsToolsTheHudAndTheToolbarLieInThatOrder) {
+  TestEditor game;
+  game.tap(TestEditor::purpleBlock);
+  const std::vector<std::ptrdiff_t> backToFront{
+      game.placeWhere([](const Sight& sight) {
+        return sight.fill == Paint(Gradient{.from = {20, 50, 50}, .to = {200, 190, 150}});
+      }),
+      game.placeOf("Pitcher1.png"),
+      game.placeOf("stop.png"),
+      game.placeOf("bricks.png"),
+      game.placeOf("Edit20"),
+      game.placeOf("zoomBtn"),
+  };
+  EXPECT_TRUE(std::ranges::is_sorted(backToFront)) << testing::PrintToString(backToFront);
+  EXPECT_GT(game.placeOf("Option.png"), game.placeOf("bricks.png"));
+}
+
 // Whole on the screen, with nothing in front of any of it but a veil over all of the screen. Boxes that
 // only touch, as a line of text and a button below it may, cover nothing.
 testing::AssertionResult seenWhole(const TestEditor& game, std::string_view text) {

@@ -199,9 +199,13 @@ TEST(StageFile, ASlotOfOneDigitIsStoredBackAsTwoUntilItIsChosenAgain) {
     game.press("PauseRestartButton");
     game.frames(2);
   };
+  const game::EditSlot& held = game.context().shared.EditStageNumber;
   game.takeConsole();
   game.slot(9);
   EXPECT_EQ(enteredAs(), "EditStageNumber = 9");
+  // Held as it reads: the stored-back "09" is no longer the 9 that was chosen, though it is slot 9.
+  EXPECT_NE(held, game::EditSlot{9});
+  EXPECT_EQ(held.number(), 9);
   restart();
   EXPECT_EQ(enteredAs(), "EditStageNumber = 09");
   restart();
@@ -210,6 +214,7 @@ TEST(StageFile, ASlotOfOneDigitIsStoredBackAsTwoUntilItIsChosenAgain) {
   EXPECT_EQ(enteredAs(), "EditStageNumber = 9") << "chosen again, as from the menu";
   game.slot(10);
   EXPECT_EQ(enteredAs(), "EditStageNumber = 10");
+  EXPECT_EQ(held, game::EditSlot{10}) << "stored back as it was chosen";
   restart();
   EXPECT_EQ(enteredAs(), "EditStageNumber = 10");
 }

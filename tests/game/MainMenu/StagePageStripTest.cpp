@@ -59,7 +59,7 @@ TEST(StagePageStrip, APickSetsItsNumberAndLeadsToItsScene) {
     game.frames(2);
     EXPECT_EQ(game.scene(), pick.scene);
     const game::SharedState& shared = game.context().shared;
-    EXPECT_EQ(pick.scene == SceneName::mainStage ? shared.MainStageNumber : shared.EditStageNumber,
+    EXPECT_EQ(pick.scene == SceneName::mainStage ? shared.MainStageNumber : shared.EditStageNumber.number(),
               pick.number);
   }
 }

@@ -110,8 +110,8 @@ void slideOffZoomButton(Player& player) {
 }
 
 // A zoom button's press turns the double tap off, and it stays off after a touch that slid off the
-// button, until the picker is used or a clear lets it go; a press that finds the scale at its limit
-// leaves it on, even while the finger stays down.
+// button, until the picker is opened or closed or a clear lets it go; a press that finds the scale at its
+// limit leaves it on, even while the finger stays down.
 TEST(Camera, AZoomButtonsPressTurnsTheDoubleTapOffUntilSomethingLetsItGo) {
   // Where the open picker leaves the world to tap on.
   constexpr Vec2 besideThePicker{250, 60};
@@ -147,6 +147,13 @@ TEST(Camera, AZoomButtonsPressTurnsTheDoubleTapOffUntilSomethingLetsItGo) {
             [](Player& player) {
               slideOffZoomButton(player);
               player.pick(BallKind::normalBall);
+            },
+            true, true},
+           {"slid off under the open picker, then a ball picked",
+            [](Player& player) {
+              player.press("backPackBtn");
+              slideOffZoomButton(player);
+              player.press(std::to_string(static_cast<int>(BallKind::normalBall)));
             },
             true, true},
            {"slid off, then the stage cleared",

@@ -36,6 +36,40 @@ TEST(MainStage, CloudsDriftOnlyWhilePlayRuns) {
   EXPECT_NEAR(cloud.x(), before - 5, 0.01);
 }
 
+// Back to front: the sky; the far mountains, the near ones and the high cloud; the stage's veil and then
+// the world; the HUD; the pause panel over the HUD's counters; and the open picker over all of the HUD.
+TEST(MainStage, TheSkyTheSceneryTheWorldTheHudAndItsPanelsLieInThatOrder) {
+  Player player;
+  player.play(2);
+  const auto sky = player.placeWhere([](const Sight& sight) {
+    return sight.fill == Paint(Gradient{.from = {120, 210, 25}, .to = {0, 120, 220}});
+  });
+  const std::vector<Sight> clouds = player.seen("clouds.png");
+  const auto highCloud =
+      std::ranges::find_if(clouds, [](const Sight& cloud) { return cloud.box.top < -200; });
+  ASSERT_NE(highCloud, clouds.end());
+  const auto veil = player.placeWhere([](const Sight& sight) {
+    return sight.fill == Paint(Color{140, 140, 120, 60});
+  });
+  const std::vector<std::ptrdiff_t> backToFront{
+      sky,
+      player.placeOf("mountainBack.png"),
+      player.placeOf("mountainFront.png"),
+      player.placeWhere([&](const Sight& sight) { return sight.node == highCloud->node; }),
+      veil,
+      player.placeOf("Pitcher1.png"),
+      player.placeOf("SCORE :"),
+  };
+  EXPECT_TRUE(std::ranges::is_sorted(backToFront)) << testing::PrintToString(backToFront);
+
+  player.pause();
+  EXPECT_GT(player.placeOf("bg.png"), player.placeOf("SCORE :"));
+  player.resume();
+  player.press("backPackBtn");
+  for (const char* hud : {"SCORE :", "PauseButton", "Stage02"})
+    EXPECT_GT(player.placeOf("Normal Ball"), player.placeOf(hud)) << hud;
+}
+
 TEST(Hud, NamesTheStageAndShowsTheBannerAfterItsSlideUnlessTheStageHidesAds) {
   struct Case {
     int number;

@@ -97,16 +97,6 @@ TEST(Pause, ASuspendPausesSilentlyAndCostsTheSmallRestartButton) {
   }
 }
 
-// Back to front, where the first sight that `is` lies among all that is drawn.
-std::ptrdiff_t placeWhere(const Player& player, const std::function<bool(const Sight&)>& is) {
-  const std::vector<Sight> sights = harness::sightsOf(player.engine().display());
-  return std::ranges::find_if(sights, is) - sights.begin();
-}
-std::ptrdiff_t placeOf(const Player& player, std::string_view label) {
-  const Sight wanted = player.find(label);
-  return placeWhere(player, [&](const Sight& sight) { return sight.node == wanted.node; });
-}
-
 TEST(Pause, ASuspendsShadeDarkensThePanelButNotItsButtons) {
   for (const bool suspended : {false, true}) {
     SCOPED_TRACE(suspended);
@@ -118,12 +108,12 @@ TEST(Pause, ASuspendsShadeDarkensThePanelButNotItsButtons) {
     } else {
       player.pause();
     }
-    const auto shade = placeWhere(player, [](const Sight& sight) {
+    const auto shade = player.placeWhere([](const Sight& sight) {
       return sight.fill == Paint(black) && sight.box.width >= 1000 && std::abs(sight.alpha - 0.3f) < 0.01f;
     });
-    EXPECT_EQ(shade > placeOf(player, "bg.png"), suspended);
+    EXPECT_EQ(shade > player.placeOf("bg.png"), suspended);
     for (const char* button : {"PauseMenuButton", "PauseRestartButton", "ResusmeButton", "MuteOnButton"})
-      EXPECT_GT(placeOf(player, button), shade) << button;
+      EXPECT_GT(player.placeOf(button), shade) << button;
   }
 }
 
@@ -162,12 +152,12 @@ void openPickupPopup(Player& player) {
 TEST(Pause, ThePauseAndResumeRaiseTheHudsButtonsInFrontOfAPopup) {
   Player player;
   openPickupPopup(player);
-  ASSERT_GT(placeOf(player, popup), placeOf(player, "PauseButton"));
+  ASSERT_GT(player.placeOf(popup), player.placeOf("PauseButton"));
 
   player.pause();
   player.resume();
   for (const char* button : {"PauseButton", "PauseRestartButton"})
-    EXPECT_GT(placeOf(player, button), placeOf(player, popup)) << button;
+    EXPECT_GT(player.placeOf(button), player.placeOf(popup)) << button;
 }
 
 TEST(Pause, ResumingInTheInstantOfAClearDoesNotLoseIt) {
@@ -186,13 +176,13 @@ TEST(Pause, ResumingInTheInstantOfAClearDoesNotLoseIt) {
 TEST(Picker, ItsButtonGoesBackBehindAPopupThatCoveredIt) {
   Player player;
   openPickupPopup(player);
-  ASSERT_LT(placeOf(player, "backPackBtn"), placeOf(player, popup));
+  ASSERT_LT(player.placeOf("backPackBtn"), player.placeOf(popup));
 
   player.press("backPackBtn");
-  ASSERT_GT(placeOf(player, "backPackBtn"), placeOf(player, "Normal Ball"));
+  ASSERT_GT(player.placeOf("backPackBtn"), player.placeOf("Normal Ball"));
   player.press("backPackBtn");
-  EXPECT_LT(placeOf(player, "backPackBtn"), placeOf(player, popup));
-  EXPECT_LT(placeOf(player, "backPackBtn"), placeOf(player, "PauseButton")) << "as it was made";
+  EXPECT_LT(player.placeOf("backPackBtn"), player.placeOf(popup));
+  EXPECT_LT(player.placeOf("backPackBtn"), player.placeOf("PauseButton")) << "as it was made";
 }
 
 // A note in the HUD lies just in front of the button, and goes while the picker is open.
@@ -204,13 +194,13 @@ TEST(Picker, ItsButtonGoesBackToItsPlaceThoughWhatLayJustInFrontOfItHasGone) {
   Node& note = hud.add<Rect>({.box = {0, 0, 1, 1}});
   hud.insertBehind(note, &button);
   hud.insertBehind(button, &note);  // which leaves the button where it was
-  ASSERT_LT(placeOf(player, "backPackBtn"), placeOf(player, "PauseButton"));
+  ASSERT_LT(player.placeOf("backPackBtn"), player.placeOf("PauseButton"));
 
   player.press("backPackBtn");
   note.remove();
   player.press("backPackBtn");
   EXPECT_FALSE(player.sees("Normal Ball"));
-  EXPECT_LT(placeOf(player, "backPackBtn"), placeOf(player, "PauseButton")) << "as it was made";
+  EXPECT_LT(player.placeOf("backPackBtn"), player.placeOf("PauseButton")) << "as it was made";
 }
 
 TEST(Overlays, NoneStartsPhysicsUnderThePickupPopupOrTheOtherWayRound) {

@@ -124,34 +124,46 @@ TEST(Throw, AReleaseOnThePitcherFreesTheCameraEvenWhilePaused) {
 
 // A suspend drops an aim that stands, so that the first touch on Resume is not taken for a throw. Letting
 // go during the hammer's recall leaves the aim standing, with the focus; the finger of a held aim may
-// also let go during the pause, and throws nothing then.
-TEST(Throw, ASuspendDropsTheAimAndLeavesResumeWithinReach) {
+// also let go during the pause, and throws nothing then. A pause button that another finger pressed
+// before the aim began pauses when it lets go, and leaves the aim standing: only the pause holds the
+// throw back.
+TEST(Throw, NothingIsThrownUnderThePauseAndASuspendLeavesResumeWithinReach) {
   struct Case {
     std::string_view aim;
     void (*standUp)(Player&);
+    void (*pause)(Player&);
     void (*whilePaused)(Player&);
     int thrown;
   };
-  for (const auto& [aim, standUp, whilePaused, thrown] : std::initializer_list<Case>{
-           {"left standing",
+  const auto suspend = [](Player& player) { player.suspend(); };
+  const auto letGo = [](Player& player) { player.up(onPitcher); };
+  for (const auto& [aim, standUp, pause, whilePaused, thrown] : std::initializer_list<Case>{
+           {"left standing through a suspend",
             [](Player& player) {
               player.flick();
               player.frames(30);
               player.flick();
             },
-            [](Player&) {}, 1},
-           {"held", [](Player& player) { player.down(onPitcher); },
-            [](Player& player) { player.up(onPitcher); }, 0},
+            suspend, [](Player&) {}, 1},
+           {"held through a suspend", [](Player& player) { player.down(onPitcher); }, suspend, letGo, 0},
+           {"held, while another finger on the pause button lets go",
+            [](Player& player) {
+              player.down(player.find("PauseButton").box.centre(), 1);
+              player.down(onPitcher);
+            },
+            [](Player& player) { player.up(player.find("PauseButton").box.centre(), 1); }, letGo, 0},
        }) {
     SCOPED_TRACE(aim);
     Player player;
     player.play(1);
     standUp(player);
     ASSERT_TRUE(player.sees("arrow.png"));
-    player.suspend();
+    pause(player);
+    ASSERT_FALSE(player.status()->isRunning);
     whilePaused(player);
     player.wait(50ms);
     EXPECT_FALSE(player.sees("arrow.png"));
+    EXPECT_EQ(player.ballsLeft(), 50 - thrown) << "while paused";
 
     player.resume();
     EXPECT_TRUE(player.physicsRuns());
