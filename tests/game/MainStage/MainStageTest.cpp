@@ -90,6 +90,31 @@ TEST(Hud, NamesTheStageAndShowsTheBannerAfterItsSlideUnlessTheStageHidesAds) {
   }
 }
 
+// Each figure of the HUD is three copies of one text: a grey and a black one a fraction of a pixel off
+// to either side, and the face on top, so that white figures still read against a white sky.
+TEST(Hud, ItsFiguresStandOnAGreyAndABlackCopyAFractionOfAPixelOff) {
+  Player player;
+  player.play(1);
+  for (const char* figure : {"50", "0", "×"}) {
+    SCOPED_TRACE(figure);
+    const std::vector<Sight> copies = player.seen(figure);
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_EQ(copies[0].fill, Paint(grey(155)));
+    EXPECT_EQ(copies[1].fill, Paint(black));
+    const Vec2 face = copies[2].box.centre();
+    std::vector<Vec2> offsets;
+    for (const Sight& shadow : {copies[0], copies[1]}) {
+      const Vec2 off = shadow.box.centre() - face;
+      offsets.push_back(off);
+      for (const float along : {off.x, off.y}) {
+        EXPECT_GT(std::abs(along), 0.1f) << "hidden under the face";
+        EXPECT_LT(std::abs(along), 1.0f) << "a blurred double";
+      }
+    }
+    EXPECT_LT(offsets[0].x * offsets[1].x, 0) << "both shadows on one side";
+  }
+}
+
 TEST(Probe, AFailureShowsAnAlertThatYesOnlyRepeats) {
   Player player({.build = {.probeUrl = "probe:"}});
   player.play(1);
