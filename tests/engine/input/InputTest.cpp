@@ -121,10 +121,13 @@ TEST_F(Touches, CountUpAsTapsOnlyWhenCloseInTimeAndPlace) {
   tapAfter(window + 1, {80, 60});  // too late
   tapAfter(1, {101, 60});          // too far
   game.down({101, 60});
-  game.move({112, 60});
-  game.up({101, 60});  // a drag, though it came back
+  game.move({110, 60});
+  game.up({101, 60});  // a wobble of 9 px is still a tap
+  game.down({101, 60});
+  game.move({111, 60});
+  game.up({101, 60});  // one of 10 px is a drag, though it came back
   tapAfter(1, {101, 60});
-  EXPECT_THAT(counts, ElementsAre(1, 2, 3, 4, 1, 1, 1));
+  EXPECT_THAT(counts, ElementsAre(1, 2, 3, 4, 1, 1, 2, 1));
 }
 
 TEST_F(Touches, ThatAreKeptMakeATapOnlyWhenTheKeeperAllowsIt) {
