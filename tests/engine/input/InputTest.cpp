@@ -107,16 +107,27 @@ TEST_F(Touches, CountUpAsTapsOnlyWhenCloseInTimeAndPlace) {
     counts.push_back(tap.count);
     return true;
   });
+  // Taps `gap` frames after the last tap's lift, which let one pass already.
+  const auto tapAfter = [this](long gap, Vec2 at) {
+    game.frames(gap - 1);
+    game.tap(at);
+  };
+  const long window = framesIn(300ms);
+
   game.tap({50, 50});
-  game.tap({60, 60});
-  game.tap({60, 60});
-  game.tap({90, 60});  // too far
-  game.wait(320ms);
-  game.tap({90, 60});  // too late
-  game.down({90, 60});
-  game.move({101, 60});
-  game.up({90, 60});  // a drag, though it came back
-  EXPECT_THAT(counts, ElementsAre(1, 2, 3, 1, 1));
+  tapAfter(framesIn(200ms), {60, 60});  // at a player's pace
+  tapAfter(1, {60, 60});
+  tapAfter(window, {80, 60});      // at the end of the window, 20 px away
+  tapAfter(window + 1, {80, 60});  // too late
+  tapAfter(1, {101, 60});          // too far
+  game.down({101, 60});
+  game.move({110, 60});
+  game.up({101, 60});  // a wobble of 9 px is still a tap
+  game.down({101, 60});
+  game.move({111, 60});
+  game.up({101, 60});  // one of 10 px is a drag, though it came back
+  tapAfter(1, {101, 60});
+  EXPECT_THAT(counts, ElementsAre(1, 2, 3, 4, 1, 1, 2, 1));
 }
 
 TEST_F(Touches, ThatAreKeptMakeATapOnlyWhenTheKeeperAllowsIt) {

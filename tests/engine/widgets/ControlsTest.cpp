@@ -75,7 +75,7 @@ TEST_F(ControlsTest, SwitchReportsAndShowsItsNewState) {
   EXPECT_THAT(reports, ElementsAre(false, true));
 }
 
-TEST_F(ControlsTest, CheckboxIsPressedByATapButNotByADragOrACancelledTouch) {
+TEST_F(ControlsTest, CheckboxIsPressedByATapAnywhereOnItButNotByADragOrACancelledTouch) {
   page->add<Checkbox>({.topLeft = corner}, note);
   game.down({120, 120});
   game.cancel({120, 120});
@@ -86,6 +86,14 @@ TEST_F(ControlsTest, CheckboxIsPressedByATapButNotByADragOrACancelledTouch) {
   game.tap({120, 100});
   game.tap({120, 100});
   EXPECT_THAT(reports, ElementsAre(true, false));
+
+  // The corners of the light rim, the outermost of what it draws.
+  const std::vector<Sight> sights = harness::sightsOf(game.engine().display());
+  const auto rim = std::ranges::find(sights, Paint(ControlLook::rim), &Sight::fill);
+  ASSERT_NE(rim, sights.end());
+  for (const Vec2 at : {Vec2{rim->box.left, rim->box.top}, Vec2{rim->box.right(), rim->box.bottom()}})
+    game.tap(at);
+  EXPECT_THAT(reports, ElementsAre(true, false, true, false));
 }
 
 TEST_F(ControlsTest, SegmentedControlReportsAndLightsThePressedSegment) {
@@ -98,8 +106,13 @@ TEST_F(ControlsTest, SegmentedControlReportsAndLightsThePressedSegment) {
   EXPECT_NE(game.find("b").fill, lit);
 }
 
-TEST_F(ControlsTest, ProgressBarFillsFromTheLeftAndNeverOverflows) {
+TEST_F(ControlsTest, ProgressBarShowsItsWholeLengthAndFillsItFromTheLeftWithoutOverflowing) {
   auto& bar = page->add<ProgressBar>({.topLeft = corner, .width = 100}, game.scope().tweens);
+  const std::vector<Sight> empty = harness::sightsOf(game.engine().display());
+  const auto groove = std::ranges::find(empty, Paint(ControlLook::well), &Sight::fill);
+  ASSERT_NE(groove, empty.end()) << "an empty bar still shows where it will fill";
+  EXPECT_NEAR(groove->box.left, 100, 2);
+  EXPECT_NEAR(groove->box.right(), 200, 2);
   for (const auto& [progress, end] : {std::pair{0.5f, 150.0f}, {7.0f, 200.0f}}) {
     bar.setProgress(progress);
     game.wait(500ms);

@@ -16,11 +16,16 @@ class ScrollViewTest : public testing::Test {
     scenes.add("empty", [](Scope&) { return std::make_unique<Scene>(); });
     scenes.change("empty");
     game.frames(1);
-    view = &game.scope().view.add<ScrollView>({.frame = {10, 20, 300, 100}, .scrollsDown = true});
-    view->content().add<Rect>({.box = {0, 0, 400, 200}});
-    view->content().add<PushButton>({.file = "sg.png", .size = {80, 60}, .at = {90, 220}},
+    view = &addView({.frame = {10, 20, 300, 100}, .scrollsDown = true});
+  }
+  // The content hangs out of the frame by 100 across and, with the button at its foot, 150 down.
+  ScrollView& addView(const ScrollView::Def& def) {
+    auto& added = game.scope().view.add<ScrollView>(def);
+    added.content().add<Rect>({.box = {0, 0, 400, 200}});
+    added.content().add<PushButton>({.file = "sg.png", .size = {80, 60}, .at = {90, 220}},
                                     [this] { ++presses; });
-    view->onSwipe([this](Swipe swipe) { swipes.push_back(swipe); });
+    added.onSwipe([this](Swipe swipe) { swipes.push_back(swipe); });
+    return added;
   }
 
   static constexpr Vec2 button{100, 240};
@@ -36,6 +41,15 @@ TEST_F(ScrollViewTest, FollowsTheFingerNoFartherThanItsContentReaches) {
   game.drag({100, 100}, {100, -900}, 4);
   EXPECT_EQ(game.find("sg.png").box.bottom(), 120);
   game.drag({100, 30}, {100, 900}, 4);
+  EXPECT_EQ(view->content().position(), Vec2{});
+
+  view->remove();
+  view = &addView({.frame = {10, 20, 300, 100}, .scrollsAcross = true});
+  game.drag({100, 100}, {60, 60}, 4);
+  EXPECT_EQ(view->content().position(), (Vec2{-40, 0}));
+  game.drag({300, 100}, {-900, 100}, 4);
+  EXPECT_EQ(view->content().position(), (Vec2{-100, 0}));
+  game.drag({20, 100}, {900, 100}, 4);
   EXPECT_EQ(view->content().position(), Vec2{});
 }
 
