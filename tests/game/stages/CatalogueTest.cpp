@@ -25,6 +25,7 @@ TEST_P(LeftAlone, AStageKeepsItsStructuresItsGlassAndItsCatcher) {
   EXPECT_EQ(game.status()->result, doomed.contains(GetParam()) ? Outcome::lost : Outcome::none);
   EXPECT_EQ(game.score(), 0);
   if (!standing.contains(GetParam())) return;
+  ASSERT_FALSE(built.empty()) << "nothing was built to stand";
   // Pieces are built with gaps between them, so they may settle, but not topple or slide away.
   for (const auto& [piece, start] : built) {
     EXPECT_LT(std::abs(piece->rotation()), 20) << testing::PrintToString(start);

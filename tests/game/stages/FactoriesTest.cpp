@@ -186,6 +186,18 @@ TEST(Batters, EachSwingsWithHisOwnSoundAndReturnsAThrowFasterThanItCame) {
   }
 }
 
+// His picture, unmirrored, holds the mitt out to the left.
+TEST(Catchers, EachFacesTheSideOnWhichHeHoldsHisMitt) {
+  for (const game::StageBuilder builder : {+[](Stage& stage) { stage.makeCatcher(300, 100); },
+                                           +[](Stage& stage) { stage.makeCatcherR(300, 100); }}) {
+    StageGame game;
+    const Node& catcher = *game.play(builder);
+    const Node& mitt = *game.bodies(BodyName::mitt).at(0);
+    EXPECT_GT(std::abs(mitt.x() - catcher.x()), 5);
+    EXPECT_LT(catcher.scale().x * (mitt.x() - catcher.x()), 0);
+  }
+}
+
 class Groans : public testing::Test {
  protected:
   void start(bool voice) {

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "StageGame.h"
 
 namespace test {
@@ -10,6 +12,8 @@ using testing::SizeIs;
 namespace BodyName = game::BodyName;
 
 constexpr std::string_view congratulations = "Congratulations !!";
+
+MATCHER_P(IsNear, point, "") { return length(arg - point) < 0.1f; }
 
 struct Hidden {
   int stage;
@@ -73,10 +77,13 @@ TEST(Pickups, EachLiesThereOnlyForAStoredFalseAndSavesItsOwnKeyOnce) {
 
 TEST(Pickups, AStarTakesTheIronBallsPlace) {
   StageGame game;
-  for (const bool unlocked : {false, true}) {
-    enterWithAll(game, 6, unlocked);
-    EXPECT_THAT(game.bodies(BodyName::star), SizeIs(unlocked ? 1 : 0));
-  }
+  enterWithAll(game, 6, false);
+  EXPECT_THAT(game.bodies(BodyName::star), IsEmpty());
+  const Vec2 item = itemPlace(game);
+
+  enterWithAll(game, 6, true);
+  ASSERT_THAT(game.bodies(BodyName::star), SizeIs(1));
+  EXPECT_THAT(game.bodies(BodyName::star).at(0)->position(), IsNear(item));
 }
 
 TEST(Pickups, OnlyAProjectileTakesOneAndItFliesOnAfterOk) {
@@ -87,9 +94,12 @@ TEST(Pickups, OnlyAProjectileTakesOneAndItFliesOnAfterOk) {
   EXPECT_FALSE(game.sees(congratulations));
   plank.remove();
 
-  const Node& ball = game.pellet(itemPlace(game) - Vec2{0, 5}, {60, 0});
+  // It grazes the item's top, a pixel a frame, and nothing but the item stands in its way.
+  const Vec2 start = itemPlace(game) - Vec2{0, 5};
+  const Vec2 speed{60, 0};
+  const Node& ball = game.pellet(start, speed);
   game.wait(2s);
-  EXPECT_NEAR(ball.x(), 21, 0.1f);
+  EXPECT_THAT(ball.position(), IsNear(start + Vec2{1, 0}));
   game.drag({150, 240}, {60, 260}, 10);
   EXPECT_EQ(game.status()->ballsLeft, 10);
 
@@ -99,8 +109,29 @@ TEST(Pickups, OnlyAProjectileTakesOneAndItFliesOnAfterOk) {
   EXPECT_FALSE(game.sees(congratulations) || game.sees("OK"));
   EXPECT_THAT(game.bodies(BodyName::newItem), IsEmpty());
   game.drag({150, 240}, {60, 260}, 10);
-  EXPECT_NEAR(ball.x(), 32, 0.1f);
+  // On along its line at its speed, as if the item had never been there.
+  EXPECT_THAT(ball.position(), IsNear(start + Vec2{12, 0}));
+  EXPECT_THAT(ball.body()->linearVelocity(), IsNear(speed));
   EXPECT_EQ(game.status()->ballsLeft, 9);
+}
+
+// Its shade covers the whole view, and dims the stage and the sparks of the celebration behind it.
+TEST(Pickups, ThePopupShowsItsWordsAndPicturesOverItsShadeAndTheSparksUnderIt) {
+  StageGame game;
+  takeTheIronBall(game);
+  ASSERT_TRUE(game.sees("electric_spark.png"));
+  const std::vector<Sight> sights = harness::sightsOf(game.engine().display());
+  const auto shade = std::ranges::find_if(std::views::reverse(sights), [](const Sight& sight) {
+    return sight.box.contains({0, 0}) && sight.box.contains({480, 320});
+  });
+  ASSERT_NE(shade, std::views::reverse(sights).end());
+  std::vector<std::string> inFront;
+  for (auto sight = std::views::reverse(sights).begin(); sight != shade; ++sight)
+    inFront.push_back(sight->text.empty() ? sight->image : sight->text);
+  EXPECT_THAT(inFront,
+              testing::IsSupersetOf({"Congratulations !!", "The Iron Ball has been unlocked.",
+                                     "If you want to use this item, go to Settings", "ironBall.png", "OK"}));
+  EXPECT_THAT(inFront, testing::Not(testing::Contains("electric_spark.png")));
 }
 
 TEST(Pickups, ThePopupSpeaksJapanese) {

@@ -12,6 +12,25 @@ const Node& startingAt(const TestGame& game, Vec2 start) {
   throw std::runtime_error("no body starts there");
 }
 
+// Where a ball bounces off the ground, it bounces off the hills that the player sees.
+TEST(Terrain, TheHillsAreDrawnOverTheirGround) {
+  for (const auto& [stage, picture] : {std::pair{37, "ground2.png"}, {38, "ground1.png"}}) {
+    SCOPED_TRACE(stage);
+    TestGame game;
+    game.stage(stage);
+    const Sight hills = game.find(picture);
+    const Transform toView = hills.node->toView();
+    std::vector<Vec2> inside;
+    std::vector<Vec2> outside;
+    for (const Fixture& fixture : hills.node->body()->fixtures()) {
+      for (const Vec2 corner : fixture.polygon.corners())
+        (hills.box.contains(toView.apply(corner)) ? inside : outside).push_back(corner);
+    }
+    EXPECT_FALSE(inside.empty());
+    EXPECT_THAT(outside, testing::IsEmpty());
+  }
+}
+
 TEST(Terrain, Stage37sCatcherSettlesInHisHollowAndTheBlobInItsBowl) {
   TestGame game;
   game.stage(37);
