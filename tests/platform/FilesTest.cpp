@@ -99,6 +99,17 @@ TEST(Files, AFailedWriteSaysSoAndLeavesTheOldContentAlone) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
 }
 
+// On a new account even the folder above the game's own may be missing, and a draft goes a level deeper.
+TEST(Files, ASaveMakesEveryFolderOnItsWay) {
+  const harness::TemporaryDirectory home;
+  std::ostringstream lines;
+  Console console(lines);
+  Files files({.documents = home.path() / ".local" / "share" / "krumholt"}, console);
+  ASSERT_TRUE(files.write(Directory::documents, "Drafts/Edit01.eml", "a draft"));
+  EXPECT_EQ(files.read(Directory::documents, "Drafts/Edit01.eml"), "a draft");
+  EXPECT_EQ(lines.str(), "");
+}
+
 TEST(Files, AReplacedFileIsSyncedAndThenSoIsItsFolderWithTheFileRenamedInIt) {
   const harness::TemporaryDirectory home;
   const std::filesystem::path folder = std::filesystem::canonical(home.path());

@@ -263,7 +263,10 @@ TEST(Picker, LaysTheNineKindsOutThreeByThreeEachNamedInItsButton) {
     if (row > 0) {
       EXPECT_GE(cell(id).top, cell(id - 3).bottom() - 1) << "below the one above";
     }
-    EXPECT_TRUE(Box::between({0, 0}, game::contentSize).contains(cell(id).centre()));
+    const Box screen = Box::between({0, 0}, game::contentSize);
+    EXPECT_TRUE(screen.contains({cell(id).left, cell(id).top}) &&
+                screen.contains({cell(id).right(), cell(id).bottom()}))
+        << "whole on the screen";
   }
   EXPECT_NEAR((cell(1).left + cell(3).right()) / 2, game::screenCentre.x, 1) << "the grid is centred";
   constexpr std::array names{"Normal Ball", "Iron Ball",   "Grenade",   "Pain Shot",     "Demolisher",

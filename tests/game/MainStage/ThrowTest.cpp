@@ -328,8 +328,9 @@ TEST(Hammer, LyingOutDoesNotHoldBackAnotherKind) {
 
 TEST(Ammo, TheCounterWarnsAndAnEmptyHandOnlyShowsANotice) {
   Player player;
-  player.play(1, [](SettingsRecord& settings) { settings.difficulty = "HARD"; });
-  EXPECT_EQ(player.find("10").fill, Paint(white));
+  player.play(1);
+  while (player.ballsLeft() > 10) player.throwSlowly();
+  EXPECT_EQ(player.find("10").fill, Paint(white)) << "ten is not yet few";
   player.throwSlowly();
   EXPECT_EQ(player.find("9").fill, Paint(255, 110, 0));
   while (player.ballsLeft() > 1) player.throwSlowly();

@@ -92,6 +92,7 @@ TEST(ScoreFiles, WhatIsNotAWholeNumberFromZeroUpCountsAsZero) {
   for (const auto& [content, score] :
        std::initializer_list<std::pair<const char*, int>>{{"12345", 12345},
                                                           {"70\n", 70},
+                                                          {"70\r\n", 70},
                                                           {"", 0},
                                                           {"-5", 0},
                                                           {"1.5", 0},
