@@ -39,6 +39,16 @@ TEST(TestThrow, EachKindLeavesWithItsOwnSpeed) {
   }
 }
 
+// The half-clear orb grows about the pitcher as the drag grows, under the arrow, which it never dims.
+TEST(TestThrow, TheAimsArrowStandsOverItsOrb) {
+  TestEditor game;
+  game.down(TestEditor::pitcher);
+  game.move(TestEditor::pitcher + Vec2{-100, 0});
+  const Box covered = intersection(game.find("orb.png").box, game.find("arrow.png").box);
+  EXPECT_GT(covered.width * covered.height, 0) << "they overlap";
+  EXPECT_GT(game.placeOf("arrow.png"), game.placeOf("orb.png"));
+}
+
 TEST(TestThrow, OnlyAnAcceptedPressThrows) {
   const std::vector<std::pair<const char*, std::function<void(TestEditor&)>>> cases{
       {"paused",

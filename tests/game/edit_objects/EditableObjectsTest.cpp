@@ -130,6 +130,31 @@ TEST(ColorSliders, AllColourButtonsShareOneFlag) {
   EXPECT_EQ(pressBackgroundColor(), 0);
 }
 
+// The background panel's box is see-through; the divider between the two ends' sliders stands on it,
+// at full strength, not under it.
+TEST(ColorSliders, TheBackgroundPanelsDividerStandsOnItsBox) {
+  TestEditor game;
+  game.press("bgColorBtn");
+  const std::vector<Sight> sliders = game.seen(slider);
+  ASSERT_EQ(sliders.size(), 6);
+  const auto inside = [](const Box& outer, const Box& inner) {
+    return outer.contains({inner.left, inner.top}) && outer.contains({inner.right(), inner.bottom()});
+  };
+  const std::vector<Sight> sights = harness::sightsOf(game.engine().display());
+  // The panel's box is the frontmost thing, short of the screen's size, that holds every slider.
+  const auto box = std::ranges::find_if(sights.rbegin(), sights.rend(), [&](const Sight& sight) {
+    return sight.box.width < game::contentSize.x &&
+           std::ranges::all_of(sliders, [&](const Sight& one) { return inside(sight.box, one.box); });
+  });
+  ASSERT_NE(box, sights.rend());
+  const auto divider = std::ranges::find_if(sights, [&](const Sight& sight) {
+    return sight.box.height < 8 && sight.box.width > box->box.width * 0.9f &&
+           sight.box.top > sliders[2].box.bottom() && sight.box.bottom() < sliders[3].box.top;
+  });
+  ASSERT_NE(divider, sights.end());
+  EXPECT_GT(divider - sights.begin(), sights.rend() - box - 1) << "under the box";
+}
+
 TEST(EditorBatter, SwingsAtAPlankButNotAtAColouredBlock) {
   for (const std::string block : {"wood1", "myObject1"}) {
     TestEditor game;
