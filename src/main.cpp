@@ -55,7 +55,7 @@ void play(const Options& options) {
   engine::Assets assets(resources, game::fontCatalogue);
   const engine::SdlSubsystem video = platform::startVideo();
   // These two work on while the window opens.
-  assets.prefetch(game::largeTitlePictures);
+  assets.prefetch(game::titlePictureFiles);
   engine::MixerDevice audio(resources);
   platform::Window window(assets, {.title = title,
                                    .icon = "Pitcher2.png",

@@ -7,9 +7,11 @@
 
 namespace game {
 
-// What the first frame would otherwise wait for.
-inline constexpr auto largeTitlePictures =
-    std::to_array<std::string_view>({"mountainBack.png", "mountainFront.png", "clouds.png"});
+// What the first frame would otherwise wait for: the files of the pictures that the title's first frame
+// decodes in a window of the first size, the "@2x" ones where it draws them that large.
+inline constexpr auto titlePictureFiles = std::to_array<std::string_view>(
+    {"mountainBack@2x.png", "mountainFront@2x.png", "clouds@2x.png", "playbtn@2x.png", "triangle@2x.png",
+     "batter1.png", "Pitcher1.png", "catcher.png", "shield.png"});
 
 // What the host, a window or a test, supplies beside the engine. All of it must outlast the game.
 struct Host {

@@ -152,16 +152,22 @@ class ScreenReader {
   std::vector<unsigned long> background_;
 };
 
-// One program in the window, with a home of its own and no sound device.
+// A home for programs to run in, new and empty: no settings, no saved games and no shaders compiled
+// before. A program run in it a second time finds what the first left there, as on a player's second
+// launch.
+using Home = harness::TemporaryDirectory;
+
+// One program in the window, in a home and with no sound device.
 class Program {
  public:
-  Program(const std::string& path, const std::vector<std::string>& arguments) : start_(Clock::now()) {
+  Program(const std::string& path, const std::vector<std::string>& arguments, const Home& home)
+      : home_(home.path()), start_(Clock::now()) {
     child_ = ::fork();
     if (child_ == 0) {
       ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-      ::setenv("HOME", home_.path().c_str(), 1);
+      ::setenv("HOME", home_.c_str(), 1);
       // The graphics driver would keep its compiled shaders under the account's real home otherwise.
-      ::setenv("XDG_CACHE_HOME", (home_.path() / ".cache").c_str(), 1);
+      ::setenv("XDG_CACHE_HOME", (home_ / ".cache").c_str(), 1);
       ::setenv("SDL_AUDIODRIVER", "dummy", 1);
       for (const char* choice : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "XDG_DATA_HOME"}) ::unsetenv(choice);
       const int nowhere = ::open("/dev/null", O_WRONLY);
@@ -214,7 +220,7 @@ class Program {
     }
   }
 
-  std::filesystem::path documents() const { return home_.path() / ".local/share/krumholt"; }
+  std::filesystem::path documents() const { return home_ / ".local/share/krumholt"; }
 
  private:
   void checkAlive() const {
@@ -235,7 +241,7 @@ class Program {
     return user + system;
   }
 
-  harness::TemporaryDirectory home_;
+  std::filesystem::path home_;
   Clock::time_point start_;
   pid_t child_ = -1;
 };
@@ -310,21 +316,39 @@ void enterStage(const Program& game, const std::string& window, int stage) {
   std::this_thread::sleep_for(curtain);
 }
 
+// Shown for a while, so that what the program keeps for its next launch is written when it is closed.
+void launchUncounted(const std::string& path, const std::vector<std::string>& arguments, const Home& home,
+                     ScreenReader& screen) {
+  screen.rememberBackground();
+  const Program program(path, arguments, home);
+  program.millisecondsToFirstPixel(screen);
+  std::this_thread::sleep_for(settling);
+}
+
 struct GameFigures {
-  std::vector<double> firstPixel, title, stage1, blasts;
+  std::vector<double> firstPixelCold, firstPixelWarm, title, stage1, blasts;
 };
 
+// A first launch, which goes on to stage 1, then a second launch in the same home. Stage 24 is played
+// in a home of its own.
 void measureGame(const std::string& path, ScreenReader& screen, GameFigures& figures) {
   {
+    const Home home;
+    {
+      screen.rememberBackground();
+      const Program game(path, {}, home);
+      figures.firstPixelCold.push_back(game.millisecondsToFirstPixel(screen));
+      std::this_thread::sleep_for(settling);
+      figures.title.push_back(game.idleProcessorPercent());
+      enterStage(game, windowOfTheGame(), 1);
+      figures.stage1.push_back(game.idleProcessorPercent());
+    }
     screen.rememberBackground();
-    const Program game(path, {});
-    figures.firstPixel.push_back(game.millisecondsToFirstPixel(screen));
-    std::this_thread::sleep_for(settling);
-    figures.title.push_back(game.idleProcessorPercent());
-    enterStage(game, windowOfTheGame(), 1);
-    figures.stage1.push_back(game.idleProcessorPercent());
+    const Program game(path, {}, home);
+    figures.firstPixelWarm.push_back(game.millisecondsToFirstPixel(screen));
   }
-  const Program game(path, {});
+  const Home home;
+  const Program game(path, {}, home);
   const std::string window = windowOfTheGame();
   std::this_thread::sleep_for(settling);
   enterStage(game, window, 24);
@@ -334,29 +358,38 @@ void measureGame(const std::string& path, ScreenReader& screen, GameFigures& fig
 }
 
 struct Yardsticks {
-  std::vector<double> bareFirstPixel, bareIdle, pictureIdle;
+  std::vector<double> bareFirstPixelWarm, pictureFirstPixelCold, bareIdle, pictureIdle;
 };
 
+// The bare window on its second launch, the blended picture on its first: each beside the game's
+// launch that does the same kind of work before its first pixel.
 void measureYardsticks(ScreenReader& screen, Yardsticks& yardsticks) {
   {
+    const Home home;
+    launchUncounted(YARDSTICK_WINDOW_PROGRAM, {}, home, screen);
     screen.rememberBackground();
-    const Program bare(YARDSTICK_WINDOW_PROGRAM, {});
-    yardsticks.bareFirstPixel.push_back(bare.millisecondsToFirstPixel(screen));
+    const Program bare(YARDSTICK_WINDOW_PROGRAM, {}, home);
+    yardsticks.bareFirstPixelWarm.push_back(bare.millisecondsToFirstPixel(screen));
     std::this_thread::sleep_for(settling);
     yardsticks.bareIdle.push_back(bare.idleProcessorPercent());
   }
+  const Home home;
   screen.rememberBackground();
-  const Program picture(YARDSTICK_WINDOW_PROGRAM, {"picture"});
-  picture.millisecondsToFirstPixel(screen);
+  const Program picture(YARDSTICK_WINDOW_PROGRAM, {"picture"}, home);
+  yardsticks.pictureFirstPixelCold.push_back(picture.millisecondsToFirstPixel(screen));
   std::this_thread::sleep_for(settling);
   yardsticks.pictureIdle.push_back(picture.idleProcessorPercent());
 }
 
 std::vector<Ratio> ratiosOf(const GameFigures& game, const Yardsticks& yardsticks, std::string_view build) {
   const double picture = median(yardsticks.pictureIdle);
-  return {{.what = fmt::format("First pixel on the screen, over a bare window's{}", build),
-           .cost = median(game.firstPixel),
-           .yardstick = median(yardsticks.bareFirstPixel),
+  return {{.what = fmt::format("First pixel on a second launch, over a bare window's{}", build),
+           .cost = median(game.firstPixelWarm),
+           .yardstick = median(yardsticks.bareFirstPixelWarm),
+           .goal = 1.5},
+          {.what = fmt::format("First pixel on a first launch, over one blended picture's{}", build),
+           .cost = median(game.firstPixelCold),
+           .yardstick = median(yardsticks.pictureFirstPixelCold),
            .goal = 1.5},
           {.what = fmt::format("Idle processor on the title, over one blended picture's{}", build),
            .cost = median(game.title),
@@ -395,9 +428,11 @@ std::vector<Ratio> measureWindow(const std::string& earlierGame) {
   if (!earlierGame.empty())
     std::ranges::move(ratiosOf(earlier, yardsticks, " (earlier build)"), std::back_inserter(ratios));
   fmt::print(
-      "The yardsticks: a bare window's first pixel {:.0f} ms, its idle processor {:.0f}% of a core; "
-      "one blended picture's {:.0f}%\n",
-      median(yardsticks.bareFirstPixel), median(yardsticks.bareIdle), median(yardsticks.pictureIdle));
+      "The yardsticks: a bare window's first pixel on its second launch {:.0f} ms, its idle processor "
+      "{:.0f}% of a core; one blended picture's first pixel on its first launch {:.0f} ms, its idle "
+      "processor {:.0f}%\n",
+      median(yardsticks.bareFirstPixelWarm), median(yardsticks.bareIdle),
+      median(yardsticks.pictureFirstPixelCold), median(yardsticks.pictureIdle));
   return ratios;
 }
 

@@ -39,10 +39,10 @@ Bitmap Assets::decode(const std::filesystem::path& file) {
   return ahead ? ahead.mapped().get() : loadAndBleed(file);
 }
 
-void Assets::prefetch(std::span<const std::string_view> pictures) {
+void Assets::prefetch(std::span<const std::string_view> files) {
   IMG_Init(IMG_INIT_PNG);  // or the threads would race to do it
-  for (const std::string_view picture : pictures) {
-    const std::filesystem::path file = resources_.doubledPicture(picture);
+  for (const std::string_view name : files) {
+    const std::filesystem::path file = resources_.picture(name);
     prefetched_[file] = sdlAsync([file] { return loadAndBleed(file); });
   }
   fonts_->prefetch();

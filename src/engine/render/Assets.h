@@ -33,9 +33,9 @@ class Assets : public Metrics {
   // One file of a picture, ready for filtering: see Bitmap::bleed.
   Bitmap decode(const std::filesystem::path& file);
 
-  // Starts to decode the "@2x" files of these pictures and to list the fonts, on other threads, so that
-  // the time in which a window opens is put to use.
-  void prefetch(std::span<const std::string_view> pictures);
+  // Starts to decode these files of pictures ("clouds@2x.png") and to list the fonts, on other threads,
+  // so that the time in which a window opens is put to use.
+  void prefetch(std::span<const std::string_view> files);
 
  private:
   Resources resources_;

@@ -132,13 +132,16 @@ void DrawList::batch(std::span<const Vertex> outline) {
 
 void DrawList::flush(SDL_Renderer& device, const Style& style) {
   if (!indices_.empty()) {
-    if (style.texture) {
-      SDL_SetTextureBlendMode(style.texture, style.blending);
+    SDL_Texture* const texture = style.texture ? style.texture : white_;
+    const SDL_BlendMode blending =
+        white_ && style.blending == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : style.blending;
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, blending);
     } else {
-      SDL_SetRenderDrawBlendMode(&device, style.blending);
+      SDL_SetRenderDrawBlendMode(&device, blending);
     }
     closeSeams(device, vertices_);
-    SDL_RenderGeometry(&device, style.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+    SDL_RenderGeometry(&device, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
   }
   vertices_.clear();

@@ -21,6 +21,9 @@ class DrawList {
   // Pieces [from, to) of another list, as they were added to it.
   void add(const DrawList& other, std::size_t from, std::size_t to);
   void submit(SDL_Renderer& device) { submitWithin(device, {&clip_, 1}); }
+  // While set, every piece is drawn as a blended picture: the plain ones through this one, which is
+  // white, and the opaque ones blended, which leaves the same pixels.
+  void drawAllAsPictures(SDL_Texture* white) { white_ = white; }
   // Draws only inside these boxes, which lie on whole pixels and must not overlap.
   void submitWithin(SDL_Renderer& device, std::span<const Box> parts);
 
@@ -52,6 +55,7 @@ class DrawList {
   void flush(SDL_Renderer& device, const Style& style);
 
   Box clip_;
+  SDL_Texture* white_ = nullptr;
   std::vector<Piece> pieces_;
   std::vector<Cover> covers_;
   // Kept from frame to frame for their memory.

@@ -16,6 +16,9 @@ namespace {
 // the rest is dimmed rather than dropped.
 constexpr Color debugVeil = grey(0, 195);
 constexpr Color backdrop = grey(0);
+// Of the white picture the first frame draws its plain pieces through. A software renderer prepares
+// another way of drawing for a picture whose side is a power of two, which few pictures' sides are.
+constexpr int whiteSide = 3;
 
 // A box, opaque, on whole pixels.
 Quad quadOf(const Box& box, Color color) {
@@ -57,6 +60,12 @@ void Renderer::paint(const Engine& engine) {
 
 std::span<const Box> Renderer::draw(const Engine& engine) {
   paint(engine);
+  if (std::exchange(isFirstDrawn_, false)) {
+    white_ = upload(device_, Bitmap(whiteSide, whiteSide, {255, 255, 255, 255}));
+    list_.drawAllAsPictures(white_.get());
+  } else {
+    white_.reset();
+  }
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(&device_, &width, &height);
@@ -77,6 +86,7 @@ std::span<const Box> Renderer::draw(const Engine& engine) {
     SDL_SetRenderTarget(&device_, nullptr);
     SDL_RenderCopy(&device_, kept_.get(), nullptr, nullptr);
   }
+  list_.drawAllAsPictures(nullptr);
   std::swap(list_, listBefore_);
   return changed_;
 }

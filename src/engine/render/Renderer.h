@@ -60,6 +60,12 @@ class Renderer {
   int keptHeight_ = 0;
   bool isKeptStale_ = true;
   bool isFirstFrame_ = true;
+  // Before the window first shows anything, a renderer without a graphics card prepares a way of
+  // drawing for each kind of piece the frame holds, each taking a while. The first frame draws every
+  // piece as a blended picture, which leaves the same pixels, so that one way is prepared before it
+  // shows and the others while it is already on the screen.
+  bool isFirstDrawn_ = true;
+  Texture white_;
 };
 
 }  // namespace engine

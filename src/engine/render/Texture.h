@@ -13,8 +13,10 @@ namespace engine {
 using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 // Without shaders SDL 2.26 switches texturing off when it makes a texture, but believes it on, and would
-// draw the next pictures white. Drawing something untextured sets it straight.
-inline void settleTexturing(SDL_Renderer& device) {
+// draw the next pictures white. Binding the new texture switches it on again. Where SDL cannot bind it,
+// drawing something untextured sets it straight, but that costs the device a way of drawing of its own.
+inline void settleTexturing(SDL_Renderer& device, SDL_Texture& texture) {
+  if (SDL_GL_BindTexture(&texture, nullptr, nullptr) == 0) return;
   const SDL_Rect nothing{};
   SDL_RenderFillRect(&device, &nothing);
 }
@@ -25,7 +27,7 @@ inline Texture canvasOf(SDL_Renderer& device, Uint32 format, int width, int heig
   if (!SDL_RenderTargetSupported(&device) || width <= 0 || height <= 0) return nullptr;
   Texture texture(SDL_CreateTexture(&device, format, SDL_TEXTUREACCESS_TARGET, width, height));
   if (!texture) return nullptr;
-  settleTexturing(device);
+  settleTexturing(device, *texture);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
   return texture;
@@ -39,7 +41,7 @@ inline Texture upload(SDL_Renderer& device, const Bitmap& bitmap, const Box& par
   const Pixel& first = bitmap.at(static_cast<int>(part.left), static_cast<int>(part.top));
   SDL_UpdateTexture(texture.get(), nullptr, &first, bitmap.surface().pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  settleTexturing(device);
+  settleTexturing(device, *texture);
   return texture;
 }
 

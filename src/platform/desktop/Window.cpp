@@ -1,5 +1,6 @@
 #include "platform/desktop/Window.h"
 
+#include <cstdlib>
 #include <thread>
 
 #include "platform/desktop/Environment.h"
@@ -87,6 +88,11 @@ class Events {
 // Left to itself, SDL would settle for a driver that shows nothing. So it may try only real
 // displays, unless the player has chosen a driver.
 engine::SdlSubsystem startVideo() {
+  // Without a graphics card, Mesa draws with a thread for each core. Most frames change in small parts,
+  // which give each of many threads too little to do, and waking them all costs more than they save:
+  // with fifteen, stage 24's blasts cost a fifth more of the processor than with four. Four still draw
+  // a whole frame of the window in a few milliseconds. A number that the player has set stands.
+  ::setenv("LP_NUM_THREADS", "4", 0);
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
     const bool wayland = !processEnvironment("WAYLAND_DISPLAY").empty();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
