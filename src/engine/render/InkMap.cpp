@@ -69,11 +69,34 @@ bool hasHardBorder(const Bitmap& bitmap) {
   return false;
 }
 
+bool isPowerOfTwo(float side) {
+  const auto whole = static_cast<unsigned>(side);
+  return whole > 1 && (whole & (whole - 1)) == 0;
+}
+
+// Software OpenGL prepares a way of drawing of its own for a texture with a side that is a power of
+// two, and the first frame waits for each one; the tiles make such sides common. A pixel more of an
+// empty margin, on the end that has room, changes nothing that is drawn: past the last tile with
+// ink lies a pixel that no tile's ink reaches.
+void widenOffPowerOfTwo(float& start, float& length, float most) {
+  if (!isPowerOfTwo(length)) return;
+  if (start + length < most) {
+    length += 1;
+  } else if (start > 0) {
+    start -= 1;
+    length += 1;
+  }
+}
+
 }  // namespace
 
 InkMap InkMap::of(const Bitmap& bitmap) {
   InkMap map{.patches = patchesOf(bitmap), .hasHardBorder = engine::hasHardBorder(bitmap)};
   for (const Patch& patch : map.patches) map.bounds = enclosure(map.bounds, patch.box);
+  if (!map.bounds.isEmpty()) {
+    widenOffPowerOfTwo(map.bounds.left, map.bounds.width, static_cast<float>(bitmap.width()));
+    widenOffPowerOfTwo(map.bounds.top, map.bounds.height, static_cast<float>(bitmap.height()));
+  }
   for (Patch& patch : map.patches) patch.box = inFractionsOf(map.bounds, patch.box);
   std::stable_partition(map.patches.begin(), map.patches.end(), std::mem_fn(&Patch::opaque));  // two batches
   return map;

@@ -16,7 +16,8 @@ struct InkMap {
 
   static InkMap of(const Bitmap& bitmap);
 
-  Box bounds{};                  // the picture without its empty margins, in pixels
+  Box bounds{};                  // the picture without its empty margins, in pixels; no side is a
+                                 // power of two where a pixel more of the margin avoids it
   std::vector<Patch> patches{};  // a closer fit that never overlaps, in fractions of the bounds
   bool hasHardBorder = false;    // the ink runs into the picture's edge instead of fading before it
 };

@@ -17,8 +17,23 @@ namespace {
 constexpr Color debugVeil = grey(0, 195);
 constexpr Color backdrop = grey(0);
 // Of the white picture the first frame draws its plain pieces through. A software renderer prepares
-// another way of drawing for a picture whose side is a power of two, which few pictures' sides are.
+// another way of drawing for a picture whose side is a power of two, which no picture's need be.
 constexpr int whiteSide = 3;
+
+// Mesa's OpenGL reads a stream of vertices one way for its first four draws and another way after,
+// and prepares its vertex stage for each way and each kind of piece, plain or a picture. Of what it
+// prepares for one kind, a second launch finds only the first in the shader cache: the name kept for
+// the next depends on whether the first was compiled or loaded. Four plain draws of nothing spend the
+// first way, so that the first frame's pictures need only one. They are apart, or SDL would join them.
+void spendTheFirstDraws(SDL_Renderer& device) {
+  constexpr SDL_Rect nothing{};
+  for (int width = 1; width <= 4; ++width) {
+    const SDL_Rect clip{0, 0, width, 1};
+    SDL_RenderSetClipRect(&device, &clip);
+    SDL_RenderFillRect(&device, &nothing);
+  }
+  SDL_RenderSetClipRect(&device, nullptr);
+}
 
 // A box, opaque, on whole pixels.
 Quad quadOf(const Box& box, Color color) {
@@ -61,6 +76,7 @@ void Renderer::paint(const Engine& engine) {
 std::span<const Box> Renderer::draw(const Engine& engine) {
   paint(engine);
   if (std::exchange(isFirstDrawn_, false)) {
+    spendTheFirstDraws(device_);
     white_ = upload(device_, Bitmap(whiteSide, whiteSide, {255, 255, 255, 255}));
     list_.drawAllAsPictures(white_.get());
   } else {
