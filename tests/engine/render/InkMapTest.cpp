@@ -24,8 +24,7 @@ TEST(InkMap, TheBoundsTakeInAnEmptyPixelRatherThanHaveASideThatIsAPowerOfTwo) {
     Box bounds;
   };
   const std::vector<Case> cases{
-      {"both sides a power of two, with room after", 100, 100, {17, 17, 62, 62}, {16, 16, 64, 64},
-       {16, 16, 65, 65}},
+      {"room after the ink", 100, 100, {17, 17, 62, 62}, {16, 16, 64, 64}, {16, 16, 65, 65}},
       {"the ink at the right and bottom edges", 80, 80, {17, 17, 63, 63}, {16, 16, 64, 64}, {15, 15, 65, 65}},
       {"the whole picture inked", 64, 32, {0, 0, 64, 32}, {0, 0, 64, 32}, {0, 0, 64, 32}},
       {"no power of two", 100, 100, {17, 17, 46, 46}, {16, 16, 48, 48}, {16, 16, 48, 48}},
@@ -37,9 +36,10 @@ TEST(InkMap, TheBoundsTakeInAnEmptyPixelRatherThanHaveASideThatIsAPowerOfTwo) {
     // What the bounds took in lies in no patch, so nothing is drawn there.
     Box inPixels;
     for (const InkMap::Patch& patch : map.patches) {
-      inPixels = enclosure(inPixels, {map.bounds.left + patch.box.left * map.bounds.width,
-                                      map.bounds.top + patch.box.top * map.bounds.height,
-                                      patch.box.width * map.bounds.width, patch.box.height * map.bounds.height});
+      inPixels =
+          enclosure(inPixels, {map.bounds.left + patch.box.left * map.bounds.width,
+                               map.bounds.top + patch.box.top * map.bounds.height,
+                               patch.box.width * map.bounds.width, patch.box.height * map.bounds.height});
     }
     EXPECT_EQ(inPixels, patches);
   }
