@@ -61,6 +61,9 @@ namespace engine {
 
 // So that a failed expectation is readable.
 inline void PrintTo(Vec2 v, std::ostream* out) { *out << '(' << v.x << ", " << v.y << ')'; }
+inline void PrintTo(const Box& box, std::ostream* out) {
+  *out << '{' << box.left << ", " << box.top << ", " << box.width << ", " << box.height << '}';
+}
 
 }  // namespace engine
 

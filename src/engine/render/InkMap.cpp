@@ -75,9 +75,11 @@ bool isPowerOfTwo(float side) {
 }
 
 // Software OpenGL prepares a way of drawing of its own for a texture with a side that is a power of
-// two, and the first frame waits for each one; the tiles make such sides common. A pixel more of an
-// empty margin, on the end that has room, changes nothing that is drawn: past the last tile with
-// ink lies a pixel that no tile's ink reaches.
+// two, and a second launch's first frame waits for it; the tiles make such sides common. A pixel more
+// of the margin, on the end that has room, adds no ink: the tile beyond the bounds is empty, and it
+// looks one pixel back, so the pixel taken in and the last one inside are both clear. The texture's
+// coordinates still shift a little, which moves OpenGL's filtering by a level at most; SDL's software
+// renderer samples whole pixels, and would move a picture's edge, so it keeps the sides as inked.
 void widenOffPowerOfTwo(float& start, float& length, float most) {
   if (!isPowerOfTwo(length)) return;
   if (start + length < most) {
@@ -90,10 +92,10 @@ void widenOffPowerOfTwo(float& start, float& length, float most) {
 
 }  // namespace
 
-InkMap InkMap::of(const Bitmap& bitmap) {
+InkMap InkMap::of(const Bitmap& bitmap, Sides sides) {
   InkMap map{.patches = patchesOf(bitmap), .hasHardBorder = engine::hasHardBorder(bitmap)};
   for (const Patch& patch : map.patches) map.bounds = enclosure(map.bounds, patch.box);
-  if (!map.bounds.isEmpty()) {
+  if (sides == Sides::offPowersOfTwo) {
     widenOffPowerOfTwo(map.bounds.left, map.bounds.width, static_cast<float>(bitmap.width()));
     widenOffPowerOfTwo(map.bounds.top, map.bounds.height, static_cast<float>(bitmap.height()));
   }

@@ -14,10 +14,13 @@ struct InkMap {
     bool opaque = false;
   };
 
-  static InkMap of(const Bitmap& bitmap);
+  // How the bounds' sides are chosen. Off powers of two, a side that would be one takes in a pixel more
+  // of the empty margin where there is room, for software OpenGL: see the .cpp.
+  enum class Sides { asInked, offPowersOfTwo };
 
-  Box bounds{};                  // the picture without its empty margins, in pixels; no side is a
-                                 // power of two where a pixel more of the margin avoids it
+  static InkMap of(const Bitmap& bitmap, Sides sides = Sides::asInked);
+
+  Box bounds{};                  // the picture without its empty margins, in pixels
   std::vector<Patch> patches{};  // a closer fit that never overlaps, in fractions of the bounds
   bool hasHardBorder = false;    // the ink runs into the picture's edge instead of fading before it
 };

@@ -18,6 +18,12 @@ int halvingsFor(float scale) {
 
 }  // namespace
 
+PictureCache::PictureCache(SDL_Renderer& device, Assets& assets) : device_(device), assets_(assets) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&device, &info);
+  sides_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? InkMap::Sides::asInked : InkMap::Sides::offPowersOfTwo;
+}
+
 const PictureCache::Copy& PictureCache::copyFor(const std::string& file, Vec2 pixels) {
   const Vec2 own = assets_.pictureSize(file);
   const int halvings = halvingsFor(std::max(pixels.x / own.x, pixels.y / own.y));
@@ -28,7 +34,7 @@ const PictureCache::Copy& PictureCache::copyFor(const std::string& file, Vec2 pi
 }
 
 PictureCache::Copy PictureCache::copyOf(const Bitmap& bitmap) const {
-  const InkMap ink = InkMap::of(bitmap);
+  const InkMap ink = InkMap::of(bitmap, sides_);
   if (ink.bounds.isEmpty()) return {};
   return {.texture = upload(device_, bitmap, ink.bounds),
           .extent = inFractionsOf(Box::between({}, bitmap.size()), ink.bounds),

@@ -19,7 +19,7 @@ class PictureCache {
     InkMap ink{};
   };
 
-  PictureCache(SDL_Renderer& device, Assets& assets) : device_(device), assets_(assets) {}
+  PictureCache(SDL_Renderer& device, Assets& assets);
 
   // The smallest copy that is sharp at this size on screen.
   const Copy& copyFor(const std::string& file, Vec2 pixels);
@@ -30,6 +30,7 @@ class PictureCache {
 
   SDL_Renderer& device_;
   Assets& assets_;
+  InkMap::Sides sides_;
   std::map<std::string, std::map<int, Copy>> copies_;  // by file, then by halvings of the plain one
 };
 

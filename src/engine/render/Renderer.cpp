@@ -17,14 +17,15 @@ namespace {
 constexpr Color debugVeil = grey(0, 195);
 constexpr Color backdrop = grey(0);
 // Of the white picture the first frame draws its plain pieces through. A software renderer prepares
-// another way of drawing for a picture whose side is a power of two, which no picture's need be.
+// another way of drawing for a picture whose side is a power of two, which pictures avoid where they can.
 constexpr int whiteSide = 3;
 
 // Mesa's OpenGL reads a stream of vertices one way for its first four draws and another way after,
 // and prepares its vertex stage for each way and each kind of piece, plain or a picture. Of what it
 // prepares for one kind, a second launch finds only the first in the shader cache: the name kept for
 // the next depends on whether the first was compiled or loaded. Four plain draws of nothing spend the
-// first way, so that the first frame's pictures need only one. They are apart, or SDL would join them.
+// first way, so that the first frame's pictures need only one. Each has a clip of its own: SDL joins
+// draws that nothing comes between, and queues no clip that is unchanged.
 void spendTheFirstDraws(SDL_Renderer& device) {
   constexpr SDL_Rect nothing{};
   for (int width = 1; width <= 4; ++width) {
