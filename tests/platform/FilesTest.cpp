@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Random.h"
 #include "harness/TemporaryDirectory.h"
@@ -154,26 +157,37 @@ TEST(Files, ASaveCutShortLeavesTheOldContentAndTheNextSaveWorks) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
 }
 
-// --gtest_repeat=20 makes it a thousand kills.
+// --gtest_repeat=20 makes it a thousand kills. Each lands at a moment of chance, but only once the saver
+// has begun to save, so that none of them is spent before it.
 TEST(Files, AProcessKilledWhileItSavesLeavesTheOldContentOrTheNew) {
   const harness::TemporaryDirectory home;
   const std::filesystem::path file = home.path() / "stage";
   const std::array contents{std::string(70'000, 'a'), std::string(9'000, 'b')};
   ASSERT_FALSE(replaceFile(file, contents[0]));
   engine::Random random(static_cast<std::uint64_t>(testing::UnitTest::GetInstance()->random_seed()));
+  // Shared with the savers, which set it as they begin.
+  void* const shared =
+      mmap(nullptr, sizeof(std::atomic<bool>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(shared, MAP_FAILED);
+  auto* const isSaving = new (shared) std::atomic<bool>(false);
+  static_assert(std::atomic<bool>::is_always_lock_free);
 
   for (int kill = 0; kill < 50; ++kill) {
+    isSaving->store(false);
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
+      isSaving->store(true);
       for (std::size_t turn = 1;; ++turn) replaceFile(file, contents.at(turn % 2));
     }
-    usleep(static_cast<useconds_t>(random.between(0, 8000)));
+    while (!isSaving->load()) std::this_thread::yield();
+    usleep(static_cast<useconds_t>(random.between(0, 8000)));  // the moment of the kill, not a wait
     ::kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
     const std::optional<std::string> found = readFile(file);
     ASSERT_TRUE(found == contents[0] || found == contents[1]);
   }
+  munmap(shared, sizeof(std::atomic<bool>));
 }
 
 }  // namespace

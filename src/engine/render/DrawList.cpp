@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 namespace {
 
@@ -41,9 +43,7 @@ SDL_Vertex toSdl(const Vertex& vertex) {
 
 // SDL's software renderer rounds a box's corner and its size apart, which leaves seams between boxes.
 void closeSeams(SDL_Renderer& device, std::span<SDL_Vertex> vertices) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(&device, &info);
-  if ((info.flags & SDL_RENDERER_SOFTWARE) == 0) return;
+  if (!isSoftware(device)) return;
   for (SDL_Vertex& vertex : vertices)
     vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
 }

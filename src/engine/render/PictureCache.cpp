@@ -18,11 +18,10 @@ int halvingsFor(float scale) {
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer& device, Assets& assets) : device_(device), assets_(assets) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(&device, &info);
-  sides_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? InkMap::Sides::asInked : InkMap::Sides::offPowersOfTwo;
-}
+PictureCache::PictureCache(SDL_Renderer& device, Assets& assets)
+    : device_(device),
+      assets_(assets),
+      sides_(isSoftware(device) ? InkMap::Sides::asInked : InkMap::Sides::offPowersOfTwo) {}
 
 const PictureCache::Copy& PictureCache::copyFor(const std::string& file, Vec2 pixels) {
   const Vec2 own = assets_.pictureSize(file);

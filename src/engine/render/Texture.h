@@ -21,6 +21,13 @@ inline void settleTexturing(SDL_Renderer& device, SDL_Texture& texture) {
   SDL_RenderFillRect(&device, &nothing);
 }
 
+// SDL's own renderer, which samples whole pixels and rounds corners unlike OpenGL.
+inline bool isSoftware(SDL_Renderer& device) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&device, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // A picture to draw into, copied pixel for pixel and over whatever lies under it. Null where the device
 // cannot draw into one.
 inline Texture canvasOf(SDL_Renderer& device, Uint32 format, int width, int height) {
